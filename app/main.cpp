@@ -1,0 +1,42 @@
+// The start procedure: splash, main window, wait, main window shown.
+#include "app/frmMain.h"
+#include "app/frmSplash.h"
+#include "app/module1.h"
+
+#include <commctrl.h>
+#include <ole2.h>
+
+frmMain* MainForm = nullptr;
+
+void Main() {
+    auto* splash = new frmSplash;
+    splash->Show();
+    splash->Refresh();
+
+    MainForm = new frmMain;
+    if (!MainForm->Load()) {
+        forms::MsgBox(MainForm->LoadError(), MB_OK | MB_ICONERROR);
+        splash->Unload();
+        forms::App::DeleteLater(splash);
+        forms::App::DeleteLater(MainForm);
+        return;
+    }
+
+    // The splash stays up while the count runs; no messages are handled.
+    for (volatile long i = 1; i <= 9000000; i = i + 1) {
+    }
+
+    splash->Unload();
+    forms::App::DeleteLater(splash);
+    MainForm->Show();
+}
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    OleInitialize(nullptr);
+    INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_BAR_CLASSES | ICC_TAB_CLASSES | ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&icc);
+    Main();
+    const int code = forms::App::Run();
+    OleUninitialize();
+    return code;
+}

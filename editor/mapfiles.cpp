@@ -1,0 +1,87 @@
+// Map files and undo: Open, Save, Save As and one step of Undo.
+#include "app/frmMain.h"
+
+namespace {
+const wchar_t kMapFilter[] = L"Map files (*.bmp)|*.bmp";
+
+// The part of a path after its last backslash, or the whole path.
+std::wstring FileNamePart(const std::wstring& path) {
+    const size_t slash = path.find_last_of(L'\\');
+    return slash == std::wstring::npos ? path : path.substr(slash + 1);
+}
+
+// A directory search for the name, as for files with normal attributes.
+bool FileExists(const std::wstring& path) {
+    WIN32_FIND_DATAW data;
+    HANDLE h = FindFirstFileW(path.c_str(), &data);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    FindClose(h);
+    return (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+} // namespace
+
+void frmMain::mnuFileOpen_Click() {
+    dlgCommonDialog.DialogTitle = L"Open";
+    dlgCommonDialog.CancelError = false;
+    dlgCommonDialog.Filter = kMapFilter;
+    if (!dlgCommonDialog.ShowOpen()) return;
+    std::wstring error;
+    const forms::Picture map = forms::LoadPicture(dlgCommonDialog.FileName, error);
+    if (map.empty()) {
+        forms::MsgBox(error, MB_OK | MB_ICONERROR);
+        return;
+    }
+    Canvas.SetPicture(map);
+}
+
+void frmMain::mnuFileSave_Click() {
+    if (!HasFileName) {
+        mnuFileSaveAs_Click();
+        return;
+    }
+    std::wstring error;
+    if (!forms::SavePicture(Canvas.image(), MapFileName, error)) {
+        forms::MsgBox(error, MB_OK | MB_ICONERROR);
+        return;
+    }
+    forms::MsgBox(L"Map saved as " + MapFileName, MB_OK);
+}
+
+void frmMain::mnuFileSaveAs_Click() {
+    dlgCommonDialog.FileName = MapFileName;
+    dlgCommonDialog.DialogTitle = L"Save As";
+    dlgCommonDialog.CancelError = false;
+    dlgCommonDialog.Filter = kMapFilter;
+    if (!dlgCommonDialog.ShowSave()) return;
+    const std::wstring path = dlgCommonDialog.FileName;  // no extension added
+    if (FileExists(path) &&
+        forms::MsgBox(L"File already exists. Are you sure?", MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON1,
+                      L"Warning") != IDYES)
+        return;
+    std::wstring error;
+    if (!forms::SavePicture(Canvas.image(), path, error)) {
+        forms::MsgBox(error, MB_OK | MB_ICONERROR);
+        return;
+    }
+    MapFileName = path;
+    HasFileName = -1;
+    SetCaption(L"Grimplan - " + FileNamePart(path));
+}
+
+void frmMain::mnuEditUndo_Click() {
+    const forms::MousePointer formPointer = Pointer(), canvasPointer = Canvas.Pointer();
+    SetPointer(forms::MousePointer::Hourglass);
+    Canvas.SetPointer(forms::MousePointer::Hourglass);
+    std::wstring error;
+    const forms::Picture snapshot = forms::LoadPicture(kUndoFile, error);
+    if (snapshot.empty()) {
+        SetPointer(formPointer);
+        Canvas.SetPointer(canvasPointer);
+        forms::MsgBox(L"The last step cannot be undone.\n\n" + error, MB_OK | MB_ICONWARNING);
+        return;
+    }
+    Canvas.SetPicture(snapshot);
+    SetUndoAvailable(false);
+    SetPointer(formPointer);
+    Canvas.SetPointer(canvasPointer);
+}

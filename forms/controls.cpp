@@ -1,0 +1,264 @@
+#include "forms/controls.h"
+
+#include "forms/form.h"
+
+#include <commctrl.h>
+#include <map>
+
+namespace forms {
+
+// Label ---------------------------------------------------------------------
+
+void Label::Create(const Parent& p, const std::wstring& caption, float left, float top, float width, float height,
+                   const Font& font) {
+    CreateWindowIn(p, L"STATIC", caption.c_str(), WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, left, top, width, height);
+    SetFont(font);
+}
+
+std::wstring Label::Caption() const {
+    wchar_t buf[1024];
+    GetWindowTextW(hwnd_, buf, 1024);
+    return buf;
+}
+
+void Label::SetCaption(const std::wstring& text) {
+    SetWindowTextW(hwnd_, text.c_str());
+    // A transparent label must let its parent repaint what the old text covered.
+    RECT r = PixelRect();
+    InvalidateRect(GetParent(hwnd_), &r, TRUE);
+}
+
+// CommandButton ----------------------------------------------------------------
+
+void CommandButton::Create(const Parent& p, const std::wstring& caption, float left, float top, float width,
+                           float height) {
+    CreateWindowIn(p, L"BUTTON", caption.c_str(), WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, left, top, width, height);
+    SetFont({L"MS Sans Serif", 8.25f, false});
+}
+
+void CommandButton::CreateGraphical(const Parent& p, const Picture& picture, float left, float top, float width,
+                                    float height) {
+    CreateWindowIn(p, L"BUTTON", L"", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_BITMAP, 0, left, top, width, height);
+    SetPicture(picture);
+}
+
+void CommandButton::SetPicture(const Picture& pic) {
+    picture_ = pic;
+    HBITMAP h = pic.bitmap() ? pic.bitmap()->handle() : nullptr;
+    SendMessageW(hwnd_, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(h));
+}
+
+bool CommandButton::OnCommand(WPARAM w, LPARAM) {
+    if (HIWORD(w) != BN_CLICKED) return false;
+    Click();
+    return true;
+}
+
+// ComboBox ---------------------------------------------------------------------
+
+void ComboBox::Create(const Parent& p, Style style, float left, float top, float width, const Font& font) {
+    const DWORD kind = style == Style::DropDownList ? CBS_DROPDOWNLIST : CBS_DROPDOWN | CBS_AUTOHSCROLL;
+    // The window's height includes the dropped list.
+    CreateWindowIn(p, L"COMBOBOX", L"", WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | kind, 0, left, top, width,
+                   p.form->FromPixels(240));
+    SetFont(font);
+    if (style == Style::DropDownCombo) {
+        COMBOBOXINFO info = {};
+        info.cbSize = sizeof(info);
+        if (GetComboBoxInfo(hwnd_, &info) && info.hwndItem)
+            SetWindowSubclass(info.hwndItem, &ComboBox::EditProc, 1, reinterpret_cast<DWORD_PTR>(this));
+    }
+}
+
+LRESULT CALLBACK ComboBox::EditProc(HWND h, UINT m, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR data) {
+    if (m == WM_CHAR) {
+        auto* self = reinterpret_cast<ComboBox*>(data);
+        int key = static_cast<int>(w);
+        if (self->OnKeyPress) self->OnKeyPress(key);
+        if (key == 0) return 0;
+        w = static_cast<WPARAM>(key);
+    }
+    if (m == WM_NCDESTROY) RemoveWindowSubclass(h, &ComboBox::EditProc, 1);
+    return DefSubclassProc(h, m, w, l);
+}
+
+void ComboBox::AddItem(const std::wstring& text, int index) {
+    SendMessageW(hwnd_, CB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.c_str()));
+}
+void ComboBox::RemoveItem(int index) { SendMessageW(hwnd_, CB_DELETESTRING, static_cast<WPARAM>(index), 0); }
+int ComboBox::ListCount() const { return static_cast<int>(SendMessageW(hwnd_, CB_GETCOUNT, 0, 0)); }
+
+std::wstring ComboBox::List(int index) const {
+    const LRESULT n = SendMessageW(hwnd_, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
+    if (n == CB_ERR) return L"";
+    std::wstring s(static_cast<size_t>(n) + 1, L'\0');
+    SendMessageW(hwnd_, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&s[0]));
+    s.resize(static_cast<size_t>(n));
+    return s;
+}
+
+int ComboBox::ListIndex() const { return static_cast<int>(SendMessageW(hwnd_, CB_GETCURSEL, 0, 0)); }
+
+void ComboBox::SetListIndex(int index) {
+    SendMessageW(hwnd_, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    if (OnClick) OnClick();
+}
+
+std::wstring ComboBox::Text() const {
+    const int n = GetWindowTextLengthW(hwnd_);
+    std::wstring s(static_cast<size_t>(n) + 1, L'\0');
+    GetWindowTextW(hwnd_, &s[0], n + 1);
+    s.resize(static_cast<size_t>(n));
+    return s;
+}
+
+void ComboBox::SetText(const std::wstring& text) { SetWindowTextW(hwnd_, text.c_str()); }
+
+bool ComboBox::OnCommand(WPARAM w, LPARAM) {
+    if (HIWORD(w) != CBN_SELCHANGE) return false;
+    if (OnClick) OnClick();
+    return true;
+}
+
+// Frame ------------------------------------------------------------------------
+
+namespace {
+const wchar_t kFrameClass[] = L"GrimplanFrame";
+}
+
+void Frame::Create(const Parent& p, float left, float top, float width, float height, const std::wstring& caption,
+                   bool border) {
+    static bool registered = false;
+    if (!registered) {
+        WNDCLASSEXW wc = {};
+        wc.cbSize = sizeof(wc);
+        wc.lpfnWndProc = &Frame::Proc;
+        wc.hInstance = App::Instance();
+        wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));
+        wc.lpszClassName = kFrameClass;
+        RegisterClassExW(&wc);
+        registered = true;
+    }
+    CreateWindowIn(p, kFrameClass, caption.c_str(), WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, left, top,
+                   width, height);
+    if (border) SetWindowLongW(hwnd_, GWL_USERDATA, 1);
+    SetFont({L"MS Sans Serif", 8.25f, false});
+    // A page lies in front of the controls created before it (its tab strip).
+    SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+LRESULT CALLBACK Frame::Proc(HWND h, UINT m, WPARAM w, LPARAM l) {
+    auto* self = static_cast<Frame*>(Control::FromHwnd(h));
+    Form* form = self ? self->form_ : nullptr;
+    switch (m) {
+    case WM_COMMAND:
+        if (Control* c = Control::FromHwnd(reinterpret_cast<HWND>(l)); c && c->OnCommand(w, l)) return 0;
+        break;
+    case WM_NOTIFY: {
+        auto* hdr = reinterpret_cast<NMHDR*>(l);
+        LRESULT result = 0;
+        if (Control* c = Control::FromHwnd(hdr->hwndFrom); c && c->OnNotify(hdr, result)) return result;
+        break;
+    }
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+        SetBkMode(reinterpret_cast<HDC>(w), TRANSPARENT);
+        return reinterpret_cast<LRESULT>(form ? form->BackBrush() : GetSysColorBrush(COLOR_BTNFACE));
+    case WM_ERASEBKGND: {
+        RECT r;
+        GetClientRect(h, &r);
+        FillRect(reinterpret_cast<HDC>(w), &r, form ? form->BackBrush() : GetSysColorBrush(COLOR_BTNFACE));
+        return 1;
+    }
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(h, &ps);
+        if (GetWindowLongW(h, GWL_USERDATA) == 1) {
+            // A frame with a border: an etched box with the caption in its top edge.
+            RECT r;
+            GetClientRect(h, &r);
+            wchar_t text[256];
+            GetWindowTextW(h, text, 256);
+            HFONT font = reinterpret_cast<HFONT>(SendMessageW(h, WM_GETFONT, 0, 0));
+            Selected sf(dc, font);
+            SIZE sz = {};
+            GetTextExtentPoint32W(dc, L"M", 1, &sz);
+            r.top += sz.cy / 2;
+            DrawEdge(dc, &r, EDGE_ETCHED, BF_RECT);
+            if (text[0]) {
+                SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+                SetBkMode(dc, OPAQUE);
+                TextOutW(dc, 8, 0, text, lstrlenW(text));
+            }
+        }
+        EndPaint(h, &ps);
+        return 0;
+    }
+    case WM_SETFONT:
+        SetPropW(h, L"forms.Font", reinterpret_cast<HANDLE>(w));
+        return 0;
+    case WM_GETFONT:
+        return reinterpret_cast<LRESULT>(GetPropW(h, L"forms.Font"));
+    default:
+        break;
+    }
+    return DefWindowProcW(h, m, w, l);
+}
+
+// TabStrip ---------------------------------------------------------------------
+
+void TabStrip::Create(const Parent& p, const std::vector<std::wstring>& tabs, float left, float top, float width,
+                      float height, const Font& font) {
+    CreateWindowIn(p, WC_TABCONTROLW, L"", WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP, 0, left, top, width, height);
+    SetFont(font);
+    for (size_t i = 0; i < tabs.size(); ++i) {
+        TCITEMW item = {};
+        item.mask = TCIF_TEXT;
+        item.pszText = const_cast<wchar_t*>(tabs[i].c_str());
+        SendMessageW(hwnd_, TCM_INSERTITEMW, i, reinterpret_cast<LPARAM>(&item));
+    }
+}
+
+int TabStrip::TabCount() const { return static_cast<int>(SendMessageW(hwnd_, TCM_GETITEMCOUNT, 0, 0)); }
+int TabStrip::SelectedIndex() const { return static_cast<int>(SendMessageW(hwnd_, TCM_GETCURSEL, 0, 0)) + 1; }
+
+void TabStrip::SetSelectedIndex(int index) {
+    SendMessageW(hwnd_, TCM_SETCURSEL, static_cast<WPARAM>(index - 1), 0);
+    if (OnClick) OnClick();
+}
+
+bool TabStrip::OnNotify(NMHDR* n, LRESULT&) {
+    if (n->code != TCN_SELCHANGE) return false;
+    if (OnClick) OnClick();
+    return true;
+}
+
+// Timer ------------------------------------------------------------------------
+
+namespace {
+std::map<UINT_PTR, Timer*>& Timers() {
+    static std::map<UINT_PTR, Timer*> timers;
+    return timers;
+}
+} // namespace
+
+Timer::~Timer() { SetEnabled(false); }
+
+void Timer::SetEnabled(bool on) {
+    if (on == Enabled()) return;
+    if (on) {
+        id_ = SetTimer(nullptr, 0, static_cast<UINT>(Interval > 0 ? Interval : 1), &Timer::Tick);
+        if (id_) Timers()[id_] = this;
+    } else {
+        KillTimer(nullptr, id_);
+        Timers().erase(id_);
+        id_ = 0;
+    }
+}
+
+void CALLBACK Timer::Tick(HWND, UINT, UINT_PTR id, DWORD) {
+    auto it = Timers().find(id);
+    if (it != Timers().end() && it->second->OnTimer) it->second->OnTimer();
+}
+
+} // namespace forms

@@ -1,0 +1,96 @@
+#include "forms/dialogs.h"
+
+#include "forms/form.h"
+
+#include <commdlg.h>
+#include <vector>
+
+namespace forms {
+
+namespace {
+
+class RealDialogs : public DialogService {
+public:
+    int Message(HWND owner, const std::wstring& text, const std::wstring& title, UINT style) override {
+        return MessageBoxW(owner, text.c_str(), title.c_str(), style);
+    }
+
+    bool File(HWND owner, const FileDialogRequest& r, std::wstring& chosen) override {
+        // "A|B|C|D" becomes "A\0B\0C\0D\0\0".
+        std::wstring filter = r.filter;
+        for (auto& c : filter)
+            if (c == L'|') c = L'\0';
+        filter.push_back(L'\0');
+        filter.push_back(L'\0');
+        std::vector<wchar_t> name(32768, L'\0');
+        r.fileName.copy(name.data(), name.size() - 1);
+        OPENFILENAMEW ofn = {};
+        ofn.lStructSize = sizeof(ofn);
+        ofn.hwndOwner = owner;
+        ofn.lpstrFilter = filter.c_str();
+        ofn.nFilterIndex = 1;
+        ofn.lpstrFile = name.data();
+        ofn.nMaxFile = static_cast<DWORD>(name.size());
+        ofn.lpstrTitle = r.title.empty() ? nullptr : r.title.c_str();
+        ofn.Flags = r.flags | OFN_EXPLORER | OFN_HIDEREADONLY;
+        const BOOL ok = r.kind == FileDialogKind::Open ? GetOpenFileNameW(&ofn) : GetSaveFileNameW(&ofn);
+        if (!ok) return false;
+        chosen = name.data();
+        return true;
+    }
+
+    bool Printer(HWND owner) override {
+        PRINTDLGW pd = {};
+        pd.lStructSize = sizeof(pd);
+        pd.hwndOwner = owner;
+        pd.Flags = PD_PRINTSETUP;
+        const BOOL ok = PrintDlgW(&pd);
+        if (pd.hDevMode) GlobalFree(pd.hDevMode);
+        if (pd.hDevNames) GlobalFree(pd.hDevNames);
+        return ok != FALSE;
+    }
+};
+
+RealDialogs g_real;
+DialogService* g_service = &g_real;
+
+HWND ActiveOwner() {
+    HWND active = GetActiveWindow();
+    if (active) return active;
+    for (auto it = Forms().rbegin(); it != Forms().rend(); ++it)
+        if ((*it)->Visible()) return (*it)->hWnd();
+    return nullptr;
+}
+
+} // namespace
+
+DialogService& Dialogs() { return *g_service; }
+
+DialogService* SetDialogService(DialogService* service) {
+    DialogService* before = g_service;
+    g_service = service ? service : &g_real;
+    return before;
+}
+
+int MsgBox(const std::wstring& text, UINT style, const std::wstring& title) {
+    return Dialogs().Message(ActiveOwner(), text, title.empty() ? App::Title : title, style);
+}
+
+bool CommonDialog::ShowFile(FileDialogKind kind) {
+    FileDialogRequest r;
+    r.kind = kind;
+    r.title = DialogTitle;
+    r.filter = Filter;
+    r.fileName = FileName;
+    r.flags = Flags;
+    std::wstring chosen;
+    if (!Dialogs().File(Owner ? Owner : ActiveOwner(), r, chosen) || chosen.empty()) return false;
+    FileName = chosen;
+    return true;
+}
+
+bool CommonDialog::ShowOpen() { return ShowFile(FileDialogKind::Open); }
+bool CommonDialog::ShowSave() { return ShowFile(FileDialogKind::Save); }
+bool CommonDialog::ShowPrinter() { return Dialogs().Printer(Owner ? Owner : ActiveOwner()); }
+
+} // namespace forms

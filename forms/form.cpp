@@ -1,0 +1,411 @@
+#include "forms/form.h"
+
+#include "forms/controls.h"
+#include "forms/menu.h"
+
+#include <commctrl.h>
+#include <algorithm>
+#include <cmath>
+
+namespace forms {
+
+namespace {
+const wchar_t kFormClass[] = L"GrimplanForm";
+
+void RegisterFormClass(WNDPROC proc) {
+    static bool done = false;
+    if (done) return;
+    WNDCLASSEXW wc = {};
+    wc.cbSize = sizeof(wc);
+    wc.style = CS_DBLCLKS;
+    wc.lpfnWndProc = proc;
+    wc.hInstance = App::Instance();
+    wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));
+    wc.lpszClassName = kFormClass;
+    RegisterClassExW(&wc);
+    done = true;
+}
+
+std::vector<Form*> g_graveyard;
+} // namespace
+
+std::vector<Form*>& Forms() {
+    static std::vector<Form*> forms;
+    return forms;
+}
+
+std::wstring App::Title = L"Grimplan";
+HINSTANCE App::Instance() { return GetModuleHandleW(nullptr); }
+void App::DeleteLater(Form* f) { g_graveyard.push_back(f); }
+
+static void Bury() {
+    auto dead = std::move(g_graveyard);
+    g_graveyard.clear();
+    for (Form* f : dead) delete f;
+}
+
+static bool Dispatch(MSG& m) {
+    HWND root = m.hwnd ? GetAncestor(m.hwnd, GA_ROOT) : nullptr;
+    for (Form* f : Forms())
+        if (f->hWnd() == root && f->PreTranslate(m)) return true;
+    TranslateMessage(&m);
+    DispatchMessageW(&m);
+    return true;
+}
+
+int App::Run() {
+    MSG m;
+    while (!Forms().empty()) {
+        const BOOL r = GetMessageW(&m, nullptr, 0, 0);
+        if (r <= 0) break;
+        Dispatch(m);
+        Bury();
+    }
+    Bury();
+    return 0;
+}
+
+void App::DoEvents() {
+    MSG m;
+    while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
+        if (m.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(m.wParam));
+            break;
+        }
+        Dispatch(m);
+    }
+    Bury();
+}
+
+int TwipsPerPixel() {
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+    return dpi > 0 ? 1440 / dpi : 15;
+}
+
+HCURSOR CursorFor(MousePointer p) {
+    switch (p) {
+    case MousePointer::Cross: return LoadCursorW(nullptr, MAKEINTRESOURCEW(32515));       // IDC_CROSS
+    case MousePointer::Hourglass: return LoadCursorW(nullptr, MAKEINTRESOURCEW(32514));   // IDC_WAIT
+    default: return LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));                        // IDC_ARROW
+    }
+}
+
+Form::Form() = default;
+
+Form::~Form() {
+    if (hwnd_) {
+        SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+        DestroyWindow(hwnd_);
+    }
+    auto& all = Forms();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
+int Form::ToPixels(float v) const {
+    if (design_.scale == ScaleMode::Pixels) return static_cast<int>(std::lround(v));
+    return static_cast<int>(std::lround(v / TwipsPerPixel()));
+}
+float Form::FromPixels(int px) const {
+    return design_.scale == ScaleMode::Pixels ? float(px) : float(px) * TwipsPerPixel();
+}
+
+bool Form::Load() {
+    if (hwnd_) return true;
+    loadError_.clear();
+    RegisterFormClass(&Form::Proc);
+    if (design_.back != CLR_INVALID) back_.reset(CreateSolidBrush(design_.back));
+    RECT r = {0, 0, ToPixels(design_.clientWidth), ToPixels(design_.clientHeight)};
+    AdjustWindowRectEx(&r, design_.style, FALSE, design_.exStyle);
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    int x = design_.x, y = design_.y;
+    if (design_.centerScreen) {
+        x = (GetSystemMetrics(SM_CXSCREEN) - w) / 2;
+        y = (GetSystemMetrics(SM_CYSCREEN) - h) / 2;
+    }
+    hwnd_ = CreateWindowExW(design_.exStyle, kFormClass, design_.caption.c_str(), design_.style & ~WS_VISIBLE, x, y, w, h,
+                            nullptr, nullptr, App::Instance(), this);
+    if (design_.icon) {
+        SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(design_.icon));
+        SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(design_.icon));
+    }
+    Forms().push_back(this);
+    InitializeComponent();
+    if (!loadError_.empty()) {
+        auto& all = Forms();
+        all.erase(std::remove(all.begin(), all.end(), this), all.end());
+        HWND h = std::exchange(hwnd_, nullptr);
+        DestroyWindow(h);
+        tooltips_ = nullptr;
+        return false;
+    }
+    if (menu_) menu_->Attach(hwnd_);
+    // Menus change the client area; the designed client size is what counts.
+    RECT want = {0, 0, ToPixels(design_.clientWidth), ToPixels(design_.clientHeight)};
+    AdjustWindowRectEx(&want, design_.style, menu_ != nullptr, design_.exStyle);
+    SetWindowPos(hwnd_, nullptr, 0, 0, want.right - want.left, want.bottom - want.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    controlsReady_ = true;
+    LayoutDocked();
+    Form_Load();
+    return hwnd_ != nullptr;
+}
+
+void Form::Show(bool modal, Form* owner) {
+    if (!Load()) return;
+    if (owner && owner->hWnd()) {
+        SetWindowLongPtrW(hwnd_, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner->hWnd()));
+        if (design_.centerOwner) {
+            RECT o, me;
+            GetWindowRect(owner->hWnd(), &o);
+            GetWindowRect(hwnd_, &me);
+            const int w = me.right - me.left, h = me.bottom - me.top;
+            SetWindowPos(hwnd_, nullptr, o.left + (o.right - o.left - w) / 2, o.top + (o.bottom - o.top - h) / 2, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    }
+    const bool first = !shown_;
+    shown_ = true;
+    ShowWindow(hwnd_, SW_SHOW);
+    if (first) Form_Resize();  // a form is laid out when it is first shown
+    UpdateWindow(hwnd_);
+    if (!modal) return;
+    HWND ownerHwnd = owner ? owner->hWnd() : nullptr;
+    if (ownerHwnd) EnableWindow(ownerHwnd, FALSE);
+    MSG m;
+    while (hwnd_) {
+        const BOOL r = GetMessageW(&m, nullptr, 0, 0);
+        if (r <= 0) {
+            PostQuitMessage(0);
+            break;
+        }
+        Dispatch(m);
+    }
+    if (ownerHwnd && IsWindow(ownerHwnd)) {
+        EnableWindow(ownerHwnd, TRUE);
+        SetActiveWindow(ownerHwnd);
+    }
+}
+
+void Form::Hide() {
+    if (hwnd_) ShowWindow(hwnd_, SW_HIDE);
+}
+
+void Form::Unload() {
+    if (!hwnd_ || unloading_) return;
+    unloading_ = true;
+    int cancel = 0;
+    Form_Unload(cancel);
+    unloading_ = false;
+    if (cancel) return;
+    auto& all = Forms();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+    HWND h = hwnd_;
+    hwnd_ = nullptr;
+    controlsReady_ = false;
+    // An owned window must give the activation back before it goes.
+    HWND owner = GetWindow(h, GW_OWNER);
+    if (owner && IsWindowEnabled(owner) == FALSE) EnableWindow(owner, TRUE);
+    DestroyWindow(h);
+    tooltips_ = nullptr;
+    if (all.empty()) PostQuitMessage(0);
+}
+
+std::wstring Form::Caption() const {
+    if (!hwnd_) return design_.caption;
+    wchar_t buf[512];
+    GetWindowTextW(hwnd_, buf, 512);
+    return buf;
+}
+
+void Form::SetCaption(const std::wstring& text) {
+    design_.caption = text;
+    if (hwnd_) SetWindowTextW(hwnd_, text.c_str());
+}
+
+float Form::ScaleWidth() const {
+    RECT r = {};
+    GetClientRect(hwnd_, &r);
+    return FromPixels(r.right);
+}
+float Form::ScaleHeight() const {
+    RECT r = {};
+    GetClientRect(hwnd_, &r);
+    return FromPixels(r.bottom);
+}
+float Form::Width() const {
+    RECT r = {};
+    GetWindowRect(hwnd_, &r);
+    return float((r.right - r.left) * TwipsPerPixel());
+}
+float Form::Height() const {
+    RECT r = {};
+    GetWindowRect(hwnd_, &r);
+    return float((r.bottom - r.top) * TwipsPerPixel());
+}
+void Form::SetWidth(float twips) {
+    RECT r = {};
+    GetWindowRect(hwnd_, &r);
+    SetWindowPos(hwnd_, nullptr, 0, 0, int(std::lround(twips / TwipsPerPixel())), r.bottom - r.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+void Form::SetHeight(float twips) {
+    RECT r = {};
+    GetWindowRect(hwnd_, &r);
+    SetWindowPos(hwnd_, nullptr, 0, 0, r.right - r.left, int(std::lround(twips / TwipsPerPixel())),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Form::Refresh() {
+    if (!hwnd_) return;
+    RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+void Form::SetPointer(MousePointer p) {
+    pointer_ = p;
+    POINT pt;
+    GetCursorPos(&pt);
+    if (hwnd_ && WindowFromPoint(pt) == hwnd_) SetCursor(CursorFor(p));
+}
+
+void Form::SetMenu(MenuBar* menu) {
+    menu_ = menu;
+    if (hwnd_ && controlsReady_) menu_->Attach(hwnd_);
+}
+
+void Form::AddLine(float x1, float y1, float x2, float y2, COLORREF colour, int width) {
+    lines_.push_back({x1, y1, x2, y2, colour, width});
+}
+
+HWND Form::ToolTips() {
+    if (!tooltips_ && hwnd_) {
+        tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr,
+                                    App::Instance(), nullptr);
+    }
+    return tooltips_;
+}
+
+void Form::LayoutDocked() {
+    if (!hwnd_) return;
+    RECT c = {};
+    GetClientRect(hwnd_, &c);
+    int top = 0, bottom = c.bottom;
+    for (auto& d : docked_) {
+        HWND h = d.control->hWnd();
+        if (!h || !(GetWindowLongW(h, GWL_STYLE) & WS_VISIBLE)) continue;
+        if (d.top) {
+            SetWindowPos(h, nullptr, 0, top, c.right, d.height, SWP_NOZORDER | SWP_NOACTIVATE);
+            top += d.height;
+        } else {
+            bottom -= d.height;
+            SetWindowPos(h, nullptr, 0, bottom, c.right, d.height, SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    }
+}
+
+bool Form::PreTranslate(MSG& m) {
+    if (design_.keyPreview && (m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN)) {
+        const int shift = (GetKeyState(VK_SHIFT) < 0 ? 1 : 0) | (GetKeyState(VK_CONTROL) < 0 ? 2 : 0) |
+                          (GetKeyState(VK_MENU) < 0 ? 4 : 0);
+        Form_KeyDown(static_cast<int>(m.wParam), shift);
+        if (!hwnd_) return true;
+    }
+    if (menu_ && menu_->Accelerators() && TranslateAcceleratorW(hwnd_, menu_->Accelerators(), &m)) return true;
+    if (m.message == WM_KEYDOWN && (default_ || cancel_)) {
+        if (m.wParam == VK_ESCAPE && cancel_) {
+            cancel_->Click();
+            return true;
+        }
+        if (m.wParam == VK_RETURN && default_) {
+            // Enter on another button presses that button instead.
+            CommandButton* focused = dynamic_cast<CommandButton*>(Control::FromHwnd(GetFocus()));
+            (focused ? focused : default_)->Click();
+            return true;
+        }
+    }
+    if (default_ || cancel_) return IsDialogMessageW(hwnd_, &m) != FALSE;
+    return false;
+}
+
+LRESULT CALLBACK Form::Proc(HWND h, UINT m, WPARAM w, LPARAM l) {
+    if (m == WM_NCCREATE) {
+        auto* created = static_cast<Form*>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams);
+        SetWindowLongPtrW(h, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
+        created->hwnd_ = h;
+    }
+    auto* self = reinterpret_cast<Form*>(GetWindowLongPtrW(h, GWLP_USERDATA));
+    if (!self) return DefWindowProcW(h, m, w, l);
+    if (m == WM_NCDESTROY) SetWindowLongPtrW(h, GWLP_USERDATA, 0);
+    try {
+        return self->Handle(h, m, w, l);
+    } catch (...) {
+        // No exception may cross the window system; the event is dropped.
+        return DefWindowProcW(h, m, w, l);
+    }
+}
+
+LRESULT Form::Handle(HWND h, UINT m, WPARAM w, LPARAM l) {
+    switch (m) {
+    case WM_COMMAND:
+        if (l) {
+            if (Control* c = Control::FromHwnd(reinterpret_cast<HWND>(l)); c && c->OnCommand(w, l)) return 0;
+        } else if (menu_ && menu_->Run(LOWORD(w))) {
+            return 0;
+        }
+        break;
+    case WM_NOTIFY: {
+        auto* hdr = reinterpret_cast<NMHDR*>(l);
+        LRESULT result = 0;
+        if (Control* c = Control::FromHwnd(hdr->hwndFrom); c && c->OnNotify(hdr, result)) return result;
+        break;
+    }
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN: {
+        HDC dc = reinterpret_cast<HDC>(w);
+        SetBkMode(dc, TRANSPARENT);
+        if (design_.back != CLR_INVALID) SetBkColor(dc, design_.back);
+        return reinterpret_cast<LRESULT>(BackBrush());
+    }
+    case WM_ERASEBKGND: {
+        RECT r;
+        GetClientRect(h, &r);
+        FillRect(reinterpret_cast<HDC>(w), &r, BackBrush());
+        return 1;
+    }
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(h, &ps);
+        for (const auto& ln : lines_) {
+            GdiObject pen(CreatePen(PS_SOLID, ln.width, ln.colour));
+            Selected s(dc, pen.get());
+            MoveToEx(dc, ToPixels(ln.x1), ToPixels(ln.y1), nullptr);
+            LineTo(dc, ToPixels(ln.x2), ToPixels(ln.y2));
+        }
+        Form_Paint(dc);
+        EndPaint(h, &ps);
+        return 0;
+    }
+    case WM_SETCURSOR:
+        if (LOWORD(l) == HTCLIENT && reinterpret_cast<HWND>(w) == h && pointer_ != MousePointer::Default) {
+            SetCursor(CursorFor(pointer_));
+            return TRUE;
+        }
+        break;
+    case WM_SIZE:
+        if (controlsReady_ && h == hwnd_) {
+            LayoutDocked();
+            Form_Resize();
+        }
+        return 0;
+    case WM_CLOSE:
+        if (h == hwnd_) Unload();
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcW(h, m, w, l);
+}
+
+} // namespace forms

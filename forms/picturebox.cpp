@@ -1,0 +1,269 @@
+#include "forms/picturebox.h"
+
+#include <windowsx.h>
+#include <algorithm>
+#include <cstring>
+
+namespace forms {
+
+namespace {
+const wchar_t kPictureClass[] = L"GrimplanPictureBox";
+
+int ButtonMask(WPARAM keys) {
+    return ((keys & MK_LBUTTON) ? 1 : 0) | ((keys & MK_RBUTTON) ? 2 : 0) | ((keys & MK_MBUTTON) ? 4 : 0);
+}
+int ShiftState(WPARAM keys) {
+    return ((keys & MK_SHIFT) ? 1 : 0) | ((keys & MK_CONTROL) ? 2 : 0) | (GetKeyState(VK_MENU) < 0 ? 4 : 0);
+}
+} // namespace
+
+PictureBox::~PictureBox() {
+    if (dc_) SelectObject(dc_.get(), original_);
+}
+
+void PictureBox::Create(const Parent& p, float left, float top, float width, float height, const Options& options) {
+    static bool registered = false;
+    if (!registered) {
+        WNDCLASSEXW wc = {};
+        wc.cbSize = sizeof(wc);
+        wc.style = CS_DBLCLKS;
+        wc.lpfnWndProc = &PictureBox::Proc;
+        wc.hInstance = App::Instance();
+        wc.lpszClassName = kPictureClass;
+        RegisterClassExW(&wc);
+        registered = true;
+    }
+    options_ = options;
+    back_ = options.back == CLR_INVALID ? GetSysColor(COLOR_BTNFACE) : options.back;
+    pointer_ = options.pointer;
+    dc_.reset(CreateCompatibleDC(nullptr));
+    CreateWindowIn(p, kPictureClass, L"", WS_VISIBLE | WS_CLIPSIBLINGS, options.border ? WS_EX_CLIENTEDGE : 0, left,
+                   top, width, height);
+    GrowImage();
+}
+
+void PictureBox::Select(std::unique_ptr<Bitmap> b) {
+    HGDIOBJ old = SelectObject(dc_.get(), b->handle());
+    if (!original_) original_ = old;
+    image_ = std::move(b);
+}
+
+void PictureBox::GrowImage() {
+    const int w = std::max(ScaleWidth(), 1), h = std::max(ScaleHeight(), 1);
+    if (image_ && image_->width() >= w && image_->height() >= h) return;
+    const int nw = image_ ? std::max(w, image_->width()) : w;
+    const int nh = image_ ? std::max(h, image_->height()) : h;
+    auto grown = Bitmap::Create(nw, nh, back_);
+    if (!grown) return;  // keeps the image it has
+    if (image_) {
+        GdiFlush();
+        for (int y = 0; y < image_->height(); ++y)
+            std::memcpy(grown->row(y), image_->row(y), size_t(image_->width()) * 4);
+    }
+    Select(std::move(grown));
+    MarkChanged({0, 0, image_->width(), image_->height()});
+}
+
+void PictureBox::OnPixelSizeChanged() {
+    GrowImage();
+    MarkChanged({0, 0, image_->width(), image_->height()});
+    InvalidateRect(hwnd_, nullptr, FALSE);
+}
+
+int PictureBox::ScaleWidth() const {
+    RECT r = {};
+    GetClientRect(hwnd_, &r);
+    return r.right;
+}
+int PictureBox::ScaleHeight() const {
+    RECT r = {};
+    GetClientRect(hwnd_, &r);
+    return r.bottom;
+}
+
+Picture PictureBox::Image() const { return Picture(image_->clone()); }
+
+Picture PictureBox::ImageOf(int width, int height) const {
+    width = std::min(width, image_->width());
+    height = std::min(height, image_->height());
+    auto part = Bitmap::Create(width, height, back_);
+    if (!part) return {};
+    GdiFlush();
+    for (int y = 0; y < height; ++y) std::memcpy(part->row(y), image_->row(y), size_t(width) * 4);
+    return Picture(std::move(part));
+}
+
+void PictureBox::SetPicture(const Picture& pic) {
+    picture_ = pic;
+    if (options_.autoSize && !pic.empty()) {
+        RECT outer = PixelRect();
+        RECT inner = {};
+        GetClientRect(hwnd_, &inner);
+        const int bw = (outer.right - outer.left) - inner.right, bh = (outer.bottom - outer.top) - inner.bottom;
+        SetWindowPos(hwnd_, nullptr, 0, 0, pic.Width() + bw, pic.Height() + bh, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        GrowImage();
+    }
+    image_->fill(back_);
+    if (const Bitmap* src = pic.bitmap()) {
+        GdiFlush();
+        const int w = std::min(src->width(), image_->width()), h = std::min(src->height(), image_->height());
+        for (int y = 0; y < h; ++y) std::memcpy(image_->row(y), src->row(y), size_t(w) * 4);
+    }
+    MarkChanged({0, 0, image_->width(), image_->height()});
+    InvalidateRect(hwnd_, nullptr, FALSE);
+}
+
+void PictureBox::Cls() {
+    image_->fill(back_);
+    MarkChanged({0, 0, image_->width(), image_->height()});
+    InvalidateRect(hwnd_, nullptr, FALSE);
+}
+
+void PictureBox::Line(int x1, int y1, int x2, int y2, COLORREF colour) {
+    GdiObject pen(CreatePen(PS_SOLID, 1, colour));
+    Selected s(dc_.get(), pen.get());
+    MoveToEx(dc_.get(), x1, y1, nullptr);
+    LineTo(dc_.get(), x2, y2);
+    SetPixelV(dc_.get(), x2, y2, colour);
+    MarkChanged({std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1});
+}
+
+void PictureBox::FillBox(int x1, int y1, int x2, int y2, COLORREF colour) {
+    GdiObject brush(CreateSolidBrush(colour));
+    RECT r = {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1};
+    FillRect(dc_.get(), &r, static_cast<HBRUSH>(brush.get()));
+    MarkChanged(r);
+}
+
+void PictureBox::PaintPicture(const Picture& pic, int dx, int dy, int dw, int dh, int sx, int sy, int sw, int sh) {
+    const Bitmap* src = pic.bitmap();
+    if (!src) return;
+    MarkChanged({dx, dy, dx + dw, dy + dh});
+    const bool mirror = sw < 0;
+    // A negative source width reads the source from column sx leftwards.
+    const int left = mirror ? sx + sw + 1 : sx, width = mirror ? -sw : sw;
+    if (width == dw && sh == dh) {
+        GdiFlush();
+        for (int y = 0; y < dh; ++y) {
+            const int ty = dy + y, fy = sy + y;
+            if (ty < 0 || ty >= image_->height() || fy < 0 || fy >= src->height()) continue;
+            const uint32_t* from = src->row(fy);
+            uint32_t* to = image_->row(ty);
+            for (int x = 0; x < dw; ++x) {
+                const int tx = dx + x, fx = mirror ? sx - x : left + x;
+                if (tx >= 0 && tx < image_->width() && fx >= 0 && fx < src->width()) to[tx] = from[fx];
+            }
+        }
+        return;
+    }
+    MemoryDC from(CreateCompatibleDC(nullptr));
+    Selected s(from.get(), src->handle());
+    if (mirror)
+        StretchBlt(dc_.get(), dx + dw - 1, dy, -dw, dh, from.get(), left, sy, width, sh, SRCCOPY);
+    else
+        StretchBlt(dc_.get(), dx, dy, dw, dh, from.get(), sx, sy, sw, sh, SRCCOPY);
+}
+
+void PictureBox::Refresh() {
+    changed_ = {0, 0, 0, 0};
+    InvalidateRect(hwnd_, nullptr, FALSE);
+    UpdateWindow(hwnd_);
+}
+
+void PictureBox::MarkChanged(const RECT& r) {
+    if (IsRectEmpty(&changed_)) changed_ = r;
+    else UnionRect(&changed_, &changed_, &r);
+}
+
+void PictureBox::RefreshChanged() {
+    if (IsRectEmpty(&changed_)) return;
+    InvalidateRect(hwnd_, &changed_, FALSE);
+    changed_ = {0, 0, 0, 0};
+    UpdateWindow(hwnd_);
+}
+
+void PictureBox::CopyFrom(const PictureBox& source, int x, int y, int width, int height) {
+    BitBlt(dc_.get(), x, y, width, height, source.hDC(), 0, 0, SRCCOPY);
+    MarkChanged({x, y, x + width, y + height});
+}
+
+void PictureBox::SetPointer(MousePointer p) {
+    pointer_ = p;
+    POINT pt;
+    GetCursorPos(&pt);
+    if (WindowFromPoint(pt) == hwnd_) SetCursor(CursorFor(p));
+}
+
+LRESULT CALLBACK PictureBox::Proc(HWND h, UINT m, WPARAM w, LPARAM l) {
+    auto* self = static_cast<PictureBox*>(Control::FromHwnd(h));
+    if (!self || !self->image_) {
+        if (m == WM_ERASEBKGND) return 1;
+        return DefWindowProcW(h, m, w, l);
+    }
+    try {
+        return self->Handle(h, m, w, l);
+    } catch (...) {
+        return DefWindowProcW(h, m, w, l);  // no exception crosses the window system
+    }
+}
+
+LRESULT PictureBox::Handle(HWND h, UINT m, WPARAM w, LPARAM l) {
+    switch (m) {
+    case WM_ERASEBKGND:
+        return 1;  // the image covers the whole client area
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(h, &ps);
+        const RECT& r = ps.rcPaint;
+        BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, dc_.get(), r.left, r.top, SRCCOPY);
+        EndPaint(h, &ps);
+        return 0;
+    }
+    case WM_SETCURSOR:
+        if (LOWORD(l) == HTCLIENT) {
+            // A form's pointer other than the default stands for all its controls.
+            MousePointer p = form_->Pointer() != MousePointer::Default ? form_->Pointer() : pointer_;
+            SetCursor(CursorFor(p));
+            return TRUE;
+        }
+        break;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDBLCLK: {
+        const int button = (m == WM_LBUTTONDOWN || m == WM_LBUTTONDBLCLK)   ? 1
+                           : (m == WM_RBUTTONDOWN || m == WM_RBUTTONDBLCLK) ? 2
+                                                                            : 4;
+        if (button == 1) leftDown_ = true;
+        SetCapture(h);  // moves keep coming while a button is held
+        if (OnMouseDown) OnMouseDown(button, ShiftState(w), float(GET_X_LPARAM(l)), float(GET_Y_LPARAM(l)));
+        return 0;
+    }
+    case WM_MOUSEMOVE:
+        if (OnMouseMove) OnMouseMove(ButtonMask(w), ShiftState(w), float(GET_X_LPARAM(l)), float(GET_Y_LPARAM(l)));
+        return 0;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP: {
+        if (ButtonMask(w) == 0 && GetCapture() == h) ReleaseCapture();
+        if (m == WM_LBUTTONUP && leftDown_) {
+            leftDown_ = false;
+            RECT c;
+            GetClientRect(h, &c);
+            POINT pt = {GET_X_LPARAM(l), GET_Y_LPARAM(l)};
+            if (PtInRect(&c, pt) && OnClick) OnClick();
+        }
+        return 0;
+    }
+    case WM_CAPTURECHANGED:
+        leftDown_ = false;
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcW(h, m, w, l);
+}
+
+} // namespace forms

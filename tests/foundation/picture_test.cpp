@@ -1,0 +1,106 @@
+// The picture facility: the bitmap file layout, loading, and saves that never
+// destroy what was there.
+#include "forms/picture.h"
+#include "tests/support/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include "forms/handles.h"
+
+namespace {
+std::unique_ptr<forms::Bitmap> Pattern(int w, int h) {
+    auto b = forms::Bitmap::Create(w, h, RGB(0, 0, 0));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) b->row(y)[x] = uint32_t((x * 40 & 0xFF) << 16 | (y * 50 & 0xFF) << 8 | ((x + y) * 7 & 0xFF));
+    return b;
+}
+
+std::string ReadBytes(const std::wstring& path) {
+    forms::File f(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    std::string s(1 << 16, '\0');
+    DWORD got = 0;
+    if (f.ok()) ReadFile(f.get(), &s[0], DWORD(s.size()), &got, nullptr);
+    s.resize(got);
+    return s;
+}
+
+void WriteBytes(const std::wstring& path, const std::string& bytes) {
+    forms::File f(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    DWORD put = 0;
+    WriteFile(f.get(), bytes.data(), DWORD(bytes.size()), &put, nullptr);
+}
+} // namespace
+
+TEST(BmpLayout, HeaderRowsAndPadding) {
+    auto b = Pattern(3, 2);
+    const std::vector<uint8_t> bmp = forms::EncodeBmp(*b);
+    ASSERT_EQ(bmp.size(), 54u + 2 * 12u);  // 3 pixels of 3 bytes padded to 12
+    EXPECT_EQ(bmp[0], 'B');
+    EXPECT_EQ(bmp[1], 'M');
+    EXPECT_EQ(bmp[2] | bmp[3] << 8, int(bmp.size()));
+    EXPECT_EQ(bmp[10], 54);
+    EXPECT_EQ(bmp[18], 3);   // width
+    EXPECT_EQ(bmp[22], 2);   // height, bottom-up
+    EXPECT_EQ(bmp[28], 24);  // bits per pixel
+    // The first stored row is the bottom row; pixels are blue, green, red.
+    const uint32_t p = b->row(1)[2];
+    EXPECT_EQ(bmp[54 + 6], uint8_t(p));
+    EXPECT_EQ(bmp[54 + 7], uint8_t(p >> 8));
+    EXPECT_EQ(bmp[54 + 8], uint8_t(p >> 16));
+    EXPECT_EQ(bmp[54 + 9], 0);  // padding
+}
+
+TEST(PictureFiles, SavedBitmapLoadsBackWithTheSamePixels) {
+    ScratchFolder folder;
+    auto b = Pattern(37, 23);
+    std::wstring error;
+    ASSERT_TRUE(forms::SavePicture(*b, L"round.bmp", error));
+    const forms::Picture back = ReadPicture(folder.file(L"round.bmp"));
+    ASSERT_EQ(back.Width(), 37);
+    ASSERT_EQ(back.Height(), 23);
+    for (int y = 0; y < 23; ++y)
+        for (int x = 0; x < 37; ++x) ASSERT_EQ(back.bitmap()->row(y)[x], b->row(y)[x]) << x << "," << y;
+}
+
+TEST(PictureFiles, FailedSavesLeaveTheFileThereAndSayWhy) {
+    ScratchFolder folder;
+    auto b = Pattern(8, 8);
+    WriteBytes(L"keep.bmp", "earlier content");
+    SetFileAttributesW(L"keep.bmp", FILE_ATTRIBUTE_READONLY);
+    std::wstring error;
+    EXPECT_FALSE(forms::SavePicture(*b, L"keep.bmp", error));
+    EXPECT_NE(error.find(L"keep.bmp"), std::wstring::npos);
+    EXPECT_EQ(ReadBytes(folder.file(L"keep.bmp")), "earlier content");
+
+    CreateDirectoryW(L"folder.bmp", nullptr);
+    error.clear();
+    EXPECT_FALSE(forms::SavePicture(*b, L"folder.bmp", error));
+    EXPECT_NE(error.find(L"folder"), std::wstring::npos);
+
+    error.clear();
+    EXPECT_FALSE(forms::SavePicture(*b, L"no such folder\\map.bmp", error));
+    EXPECT_FALSE(error.empty());
+
+    // No temporary file is left behind by any of them.
+    WIN32_FIND_DATAW d;
+    HANDLE h = FindFirstFileW(L"*.~*", &d);
+    EXPECT_EQ(h, INVALID_HANDLE_VALUE);
+    if (h != INVALID_HANDLE_VALUE) FindClose(h);
+}
+
+TEST(PictureFiles, UnreadableFilesFailWithTheirName) {
+    ScratchFolder folder;
+    WriteBytes(L"text.bmp", "this is not a picture");
+    WriteBytes(L"empty.bmp", "");
+    auto b = Pattern(16, 16);
+    std::vector<uint8_t> bmp = forms::EncodeBmp(*b);
+    WriteBytes(L"truncated.bmp", std::string(bmp.begin(), bmp.begin() + 60));
+    // A header that claims 60000 x 60000 pixels.
+    bmp[18] = 0x60; bmp[19] = 0xEA; bmp[22] = 0x60; bmp[23] = 0xEA;
+    WriteBytes(L"huge.bmp", std::string(bmp.begin(), bmp.end()));
+    for (const wchar_t* name : {L"text.bmp", L"empty.bmp", L"truncated.bmp", L"huge.bmp", L"missing.bmp"}) {
+        std::wstring error;
+        EXPECT_TRUE(forms::LoadPicture(name, error).empty()) << std::string(name, name + wcslen(name));
+        EXPECT_NE(error.find(name), std::wstring::npos);
+    }
+}
