@@ -1,0 +1,154 @@
+#include "app/tethrin_host.h"
+
+#include "minmax/tethrin_ids.h"
+
+#include <ocidl.h>
+
+#include <iterator>
+#include <new>
+
+const OutsideControl kOutsideControls[] = {
+    {tethrin::kClassId, tethrin::kEventsId, tethrin::kInterfaceId, L"TETHRIN.OCX", L"TethrinControl.Tethrin",
+     L"Tethrin"},
+};
+const OutsideControl& kTethrinControl = kOutsideControls[0];
+
+namespace {
+
+using Microsoft::WRL::ComPtr;
+
+// frmMain's stored design data for Tethrin1.
+const StoredProperty kTethrin1DesignData[] = {
+    {L"minwidth", 490},
+    {L"minheight", 490},
+    {L"maxwidth", 1600},
+    {L"maxheight", 1200},
+};
+
+// The store through which a control reads its stored properties; names match
+// without regard to case. It is read-only: nothing designs frmMain at run time.
+class DesignDataBag final : public IPropertyBag {
+public:
+    STDMETHODIMP QueryInterface(REFIID riid, void** object) override
+    {
+        if (!object)
+            return E_POINTER;
+        if (riid == IID_IUnknown || riid == IID_IPropertyBag) {
+            *object = static_cast<IPropertyBag*>(this);
+            AddRef();
+            return S_OK;
+        }
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return InterlockedIncrement(&references_); }
+    STDMETHODIMP_(ULONG) Release() override
+    {
+        const LONG left = InterlockedDecrement(&references_);
+        if (left == 0)
+            delete this;
+        return left;
+    }
+
+    STDMETHODIMP Read(LPCOLESTR name, VARIANT* value, IErrorLog*) override
+    {
+        if (!name || !value)
+            return E_POINTER;
+        for (const StoredProperty& stored : kTethrin1DesignData) {
+            if (CompareStringOrdinal(name, -1, stored.name, -1, TRUE) != CSTR_EQUAL)
+                continue;
+            VARIANT found;
+            found.vt = VT_R4;
+            found.fltVal = stored.value;
+            const VARTYPE wanted = value->vt;
+            if (wanted == VT_EMPTY || wanted == VT_R4) {
+                *value = found;
+                return S_OK;
+            }
+            return VariantChangeType(value, &found, 0, wanted);
+        }
+        return E_INVALIDARG;
+    }
+    STDMETHODIMP Write(LPCOLESTR, VARIANT*) override { return E_NOTIMPL; }
+
+private:
+    LONG references_ = 1;
+};
+
+} // namespace
+
+HRESULT TethrinHost::Create()
+{
+    control_.Reset();
+    ComPtr<IDispatch> control;
+    HRESULT hr = CoCreateInstance(kTethrinControl.classId, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch,
+                                  reinterpret_cast<void**>(control.GetAddressOf()));
+    if (FAILED(hr))
+        return hr;
+
+    ComPtr<IPersistPropertyBag> persist;
+    hr = control.As(&persist);
+    if (FAILED(hr))
+        return hr;
+    ComPtr<IPropertyBag> designData;
+    designData.Attach(new (std::nothrow) DesignDataBag);
+    if (!designData)
+        return E_OUTOFMEMORY;
+    hr = persist->Load(designData.Get(), nullptr);
+    if (FAILED(hr))
+        return hr;
+
+    control_ = control;
+    return S_OK;
+}
+
+HRESULT TethrinHost::SetFormhwnd(HWND window)
+{
+    VARIANT value;
+    value.vt = VT_I4;
+    value.lVal = static_cast<LONG>(reinterpret_cast<LONG_PTR>(window));
+    return Put(tethrin::kDispFormhwnd, value);
+}
+
+HRESULT TethrinHost::SetEnabled(bool enabled)
+{
+    VARIANT value;
+    value.vt = VT_BOOL;
+    value.boolVal = enabled ? VARIANT_TRUE : VARIANT_FALSE;
+    return Put(tethrin::kDispEnabled, value);
+}
+
+HRESULT TethrinHost::Put(DISPID id, VARIANT value)
+{
+    if (!control_)
+        return E_UNEXPECTED;
+    DISPID named = DISPID_PROPERTYPUT;
+    DISPPARAMS params{&value, &named, 1, 1};
+    return control_->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYPUT, &params, nullptr,
+                            nullptr, nullptr);
+}
+
+std::wstring TethrinHost::StartupError(HRESULT failure)
+{
+    const std::wstring control = std::wstring(L"the window size control ") + kTethrinControl.fileName +
+                                 L" (" + kTethrinControl.progId + L")";
+    if (failure == REGDB_E_CLASSNOTREG)
+        return L"Grimplan cannot start: " + control +
+               L" is not registered.\r\n\r\nRegister it with \"regsvr32 tethrin.ocx\" and start Grimplan again.";
+
+    std::wstring reason;
+    wchar_t* text = nullptr;
+    if (FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, static_cast<DWORD>(failure), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr) &&
+        text) {
+        reason = text;
+        LocalFree(text);
+        while (!reason.empty() && (reason.back() == L'\n' || reason.back() == L'\r' || reason.back() == L' '))
+            reason.pop_back();
+    }
+    wchar_t code[16];
+    wsprintfW(code, L"0x%08lX", static_cast<unsigned long>(failure));
+    return L"Grimplan cannot start: " + control + L" could not be created (error " + code +
+           (reason.empty() ? L"" : L": " + reason) + L").\r\n\r\nReinstall tethrin.ocx and register it with "
+                                                      L"\"regsvr32 tethrin.ocx\".";
+}

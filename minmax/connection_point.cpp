@@ -1,0 +1,78 @@
+#include "connection_point.h"
+
+#include <algorithm>
+
+namespace tethrin {
+
+std::vector<Microsoft::WRL::ComPtr<IUnknown>> ConnectionPoint::Sinks() const
+{
+    std::vector<Microsoft::WRL::ComPtr<IUnknown>> sinks;
+    sinks.reserve(sinks_.size());
+    for (const auto& entry : sinks_)
+        sinks.push_back(entry.second);
+    return sinks;
+}
+
+STDMETHODIMP ConnectionPoint::QueryInterface(REFIID riid, void** object)
+{
+    if (!object)
+        return E_POINTER;
+    if (riid == IID_IUnknown || riid == IID_IConnectionPoint) {
+        *object = static_cast<IConnectionPoint*>(this);
+        AddRef();
+        return S_OK;
+    }
+    *object = nullptr;
+    return E_NOINTERFACE;
+}
+
+STDMETHODIMP ConnectionPoint::GetConnectionInterface(IID* iid)
+{
+    if (!iid)
+        return E_POINTER;
+    *iid = iid_;
+    return S_OK;
+}
+
+STDMETHODIMP ConnectionPoint::GetConnectionPointContainer(IConnectionPointContainer** container)
+{
+    if (!container)
+        return E_POINTER;
+    *container = &owner_;
+    owner_.AddRef();
+    return S_OK;
+}
+
+STDMETHODIMP ConnectionPoint::Advise(IUnknown* sink, DWORD* cookie)
+{
+    if (!cookie)
+        return E_POINTER;
+    *cookie = 0;
+    if (!sink)
+        return E_POINTER;
+    Microsoft::WRL::ComPtr<IUnknown> typed;
+    if (FAILED(sink->QueryInterface(iid_, reinterpret_cast<void**>(typed.GetAddressOf()))))
+        return CONNECT_E_CANNOTCONNECT;
+    *cookie = ++lastCookie_;
+    sinks_.emplace_back(*cookie, std::move(typed));
+    return S_OK;
+}
+
+STDMETHODIMP ConnectionPoint::Unadvise(DWORD cookie)
+{
+    const auto found = std::find_if(sinks_.begin(), sinks_.end(),
+                                    [cookie](const auto& entry) { return entry.first == cookie; });
+    if (found == sinks_.end())
+        return CONNECT_E_NOCONNECTION;
+    sinks_.erase(found);
+    return S_OK;
+}
+
+STDMETHODIMP ConnectionPoint::EnumConnections(IEnumConnections** connections)
+{
+    if (connections)
+        *connections = nullptr;
+    return E_NOTIMPL;
+}
+
+} // namespace tethrin

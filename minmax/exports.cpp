@@ -1,0 +1,31 @@
+// The library's entry point and the COM exports that create its class.
+// DllRegisterServer and DllUnregisterServer are in registration.cpp.
+#include "class_factory.h"
+#include "server.h"
+#include "tethrin_ids.h"
+
+using namespace tethrin;
+
+extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID)
+{
+    if (reason == DLL_PROCESS_ATTACH) {
+        server::SetModule(instance);
+        DisableThreadLibraryCalls(instance);
+    }
+    return TRUE;
+}
+
+STDAPI DllGetClassObject(REFCLSID clsid, REFIID riid, void** object)
+{
+    if (!object)
+        return E_POINTER;
+    *object = nullptr;
+    if (clsid != kClassId)
+        return CLASS_E_CLASSNOTAVAILABLE;
+    return TheClassFactory().QueryInterface(riid, object);
+}
+
+STDAPI DllCanUnloadNow()
+{
+    return server::CanUnload() ? S_OK : S_FALSE;
+}

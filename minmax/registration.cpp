@@ -1,0 +1,133 @@
+// Self-registration: the class as an ActiveX control, its ProgID and its
+// type library, written by DllRegisterServer and removed by DllUnregisterServer.
+#include "server.h"
+#include "tethrin_ids.h"
+
+#include <olectl.h>
+#include <wrl/client.h>
+
+#include <string>
+
+using namespace tethrin;
+
+namespace {
+
+constexpr wchar_t kProgId[] = L"TethrinControl.Tethrin";
+constexpr wchar_t kClassName[] = L"Tethrin";
+constexpr wchar_t kThreadingModel[] = L"Apartment";
+constexpr wchar_t kMiscStatus[] = L"148881";
+constexpr wchar_t kToolboxBitmap[] = L"30000";
+constexpr wchar_t kLibraryVersion[] = L"3.0";
+
+std::wstring Text(const GUID& guid)
+{
+    wchar_t text[39];
+    StringFromGUID2(guid, text, 39);
+    return text;
+}
+
+std::wstring ClassKey()
+{
+    return L"CLSID\\" + Text(kClassId);
+}
+
+// A key under HKEY_CLASSES_ROOT and one value in it; a null name is the
+// key's default value, a null value creates the key only.
+struct Entry {
+    std::wstring key;
+    const wchar_t* name;
+    std::wstring value;
+    bool hasValue = true;
+};
+
+bool Write(const Entry& entry)
+{
+    HKEY key = nullptr;
+    if (RegCreateKeyExW(HKEY_CLASSES_ROOT, entry.key.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                        KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS)
+        return false;
+    LSTATUS status = ERROR_SUCCESS;
+    if (entry.hasValue) {
+        const DWORD bytes = static_cast<DWORD>((entry.value.size() + 1) * sizeof(wchar_t));
+        status = RegSetValueExW(key, entry.name, 0, REG_SZ,
+                                reinterpret_cast<const BYTE*>(entry.value.c_str()), bytes);
+    }
+    RegCloseKey(key);
+    return status == ERROR_SUCCESS;
+}
+
+bool DeleteTree(const std::wstring& key)
+{
+    const LSTATUS status = RegDeleteTreeW(HKEY_CLASSES_ROOT, key.c_str());
+    return status == ERROR_SUCCESS || status == ERROR_FILE_NOT_FOUND;
+}
+
+bool DeleteClassKeys()
+{
+    const bool classGone = DeleteTree(ClassKey());
+    const bool progIdGone = DeleteTree(kProgId);
+    return classGone && progIdGone;
+}
+
+bool TypeLibRegistered()
+{
+    BSTR path = nullptr;
+    const HRESULT hr = QueryPathOfRegTypeLib(kLibraryId, kLibraryMajor, kLibraryMinor, kLibraryLocale, &path);
+    SysFreeString(path);
+    return SUCCEEDED(hr);
+}
+
+} // namespace
+
+STDAPI DllRegisterServer()
+{
+    std::wstring path = server::ModulePath();
+    if (path.empty())
+        return SELFREG_E_CLASS;
+
+    // Start from nothing, so that registering again leaves one registration.
+    if (!DeleteClassKeys())
+        return SELFREG_E_CLASS;
+
+    const std::wstring clsid = ClassKey();
+    const Entry entries[] = {
+        {clsid, nullptr, kClassName},
+        {clsid + L"\\InprocServer32", nullptr, path},
+        {clsid + L"\\InprocServer32", L"ThreadingModel", kThreadingModel},
+        {clsid + L"\\ProgID", nullptr, kProgId},
+        {clsid + L"\\Control", nullptr, {}, false},
+        {clsid + L"\\MiscStatus", nullptr, kMiscStatus},
+        {clsid + L"\\MiscStatus\\1", nullptr, kMiscStatus},
+        {clsid + L"\\ToolboxBitmap32", nullptr, path + L", " + kToolboxBitmap},
+        {clsid + L"\\TypeLib", nullptr, Text(kLibraryId)},
+        {clsid + L"\\Version", nullptr, kLibraryVersion},
+        {kProgId, nullptr, kClassName},
+        {std::wstring(kProgId) + L"\\CLSID", nullptr, Text(kClassId)},
+    };
+    for (const Entry& entry : entries)
+        if (!Write(entry)) {
+            DeleteClassKeys();
+            return SELFREG_E_CLASS;
+        }
+
+    Microsoft::WRL::ComPtr<ITypeLib> library;
+    HRESULT hr = server::LoadOwnTypeLib(&library);
+    if (SUCCEEDED(hr))
+        hr = RegisterTypeLib(library.Get(), path.data(), nullptr);
+    if (FAILED(hr)) {
+        DeleteClassKeys();
+        return SELFREG_E_TYPELIB;
+    }
+    return S_OK;
+}
+
+STDAPI DllUnregisterServer()
+{
+    const bool classGone = DeleteClassKeys();
+    bool libraryGone = true;
+    if (TypeLibRegistered())
+        libraryGone = SUCCEEDED(UnRegisterTypeLib(kLibraryId, kLibraryMajor, kLibraryMinor, kLibraryLocale, SYS_WIN32));
+    if (!classGone)
+        return SELFREG_E_CLASS;
+    return libraryGone ? S_OK : SELFREG_E_TYPELIB;
+}

@@ -1,0 +1,142 @@
+// DllRegisterServer and DllUnregisterServer, run against a private copy of
+// HKEY_CLASSES_ROOT so that the prefix's own registration stays untouched.
+#include "ocx.h"
+#include "tethrin_ids.h"
+
+#include <gtest/gtest.h>
+
+#include <olectl.h>
+
+#include <optional>
+#include <string>
+
+namespace tethrin::test {
+namespace {
+
+std::wstring Text(const GUID& guid)
+{
+    wchar_t text[39];
+    StringFromGUID2(guid, text, 39);
+    return text;
+}
+
+constexpr wchar_t kScratch[] = L"Software\\GrimplanTests\\TethrinClasses";
+
+class Registration : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RegDeleteTreeW(HKEY_CURRENT_USER, kScratch);
+        ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExW(HKEY_CURRENT_USER, kScratch, 0, nullptr, 0, KEY_ALL_ACCESS,
+                                                 nullptr, &classes, nullptr));
+        ASSERT_EQ(ERROR_SUCCESS, RegOverridePredefKey(HKEY_CLASSES_ROOT, classes));
+    }
+    void TearDown() override
+    {
+        RegOverridePredefKey(HKEY_CLASSES_ROOT, nullptr);
+        RegCloseKey(classes);
+        RegDeleteTreeW(HKEY_CURRENT_USER, kScratch);
+    }
+
+    // The default value (null name) or a named value of a key under the
+    // private classes root; nothing when the key or value is missing.
+    std::optional<std::wstring> Value(const std::wstring& key, const wchar_t* name = nullptr)
+    {
+        wchar_t data[1024];
+        DWORD bytes = sizeof data;
+        if (RegGetValueW(classes, key.c_str(), name, RRF_RT_REG_SZ, nullptr, data, &bytes) != ERROR_SUCCESS)
+            return std::nullopt;
+        return std::wstring(data);
+    }
+    bool KeyExists(const std::wstring& key)
+    {
+        HKEY opened = nullptr;
+        if (RegOpenKeyExW(classes, key.c_str(), 0, KEY_READ, &opened) != ERROR_SUCCESS)
+            return false;
+        RegCloseKey(opened);
+        return true;
+    }
+    DWORD SubkeyCount(const std::wstring& key)
+    {
+        HKEY opened = nullptr;
+        DWORD count = 0;
+        if (RegOpenKeyExW(classes, key.c_str(), 0, KEY_READ, &opened) == ERROR_SUCCESS) {
+            RegQueryInfoKeyW(opened, nullptr, nullptr, nullptr, &count, nullptr, nullptr, nullptr, nullptr,
+                             nullptr, nullptr, nullptr);
+            RegCloseKey(opened);
+        }
+        return count;
+    }
+
+    HKEY classes = nullptr;
+    const std::wstring clsid = L"CLSID\\" + Text(kClassId);
+};
+
+TEST_F(Registration, RegistersTheControlOnceAndRemovesItAgain)
+{
+    const Ocx& ocx = TheOcx();
+    ASSERT_EQ(S_OK, ocx.DllRegisterServer());
+    ASSERT_EQ(S_OK, ocx.DllRegisterServer());
+
+    struct Expected {
+        std::wstring key;
+        const wchar_t* name;
+        std::wstring value;
+    };
+    const Expected entries[] = {
+        {clsid + L"\\InprocServer32", nullptr, ocx.path},
+        {clsid + L"\\InprocServer32", L"ThreadingModel", L"Apartment"},
+        {clsid + L"\\ProgID", nullptr, L"TethrinControl.Tethrin"},
+        {clsid + L"\\MiscStatus", nullptr, L"148881"},
+        {clsid + L"\\MiscStatus\\1", nullptr, L"148881"},
+        {clsid + L"\\ToolboxBitmap32", nullptr, ocx.path + L", 30000"},
+        {clsid + L"\\TypeLib", nullptr, Text(kLibraryId)},
+        {clsid + L"\\Version", nullptr, L"3.0"},
+        {L"TethrinControl.Tethrin\\CLSID", nullptr, Text(kClassId)},
+    };
+    for (const Expected& e : entries) {
+        SCOPED_TRACE(testing::PrintToString(e.key));
+        EXPECT_EQ(e.value, Value(e.key, e.name).value_or(L"<missing>"));
+    }
+    EXPECT_TRUE(KeyExists(clsid + L"\\Control"));
+    EXPECT_EQ(7u, SubkeyCount(clsid)) << "one registration: exactly its own subkeys";
+
+    // The type library, with both interfaces.
+    BSTR path = nullptr;
+    ASSERT_EQ(S_OK, QueryPathOfRegTypeLib(kLibraryId, 3, 0, 0x0409, &path));
+    EXPECT_EQ(0, lstrcmpiW(ocx.path.c_str(), path)) << path;
+    SysFreeString(path);
+    EXPECT_EQ(Text(kLibraryId), Value(L"Interface\\" + Text(kInterfaceId) + L"\\TypeLib").value_or(L""));
+    EXPECT_EQ(Text(kLibraryId), Value(L"Interface\\" + Text(kEventsId) + L"\\TypeLib").value_or(L""));
+
+    ASSERT_EQ(S_OK, ocx.DllUnregisterServer());
+    EXPECT_FALSE(KeyExists(clsid));
+    EXPECT_FALSE(KeyExists(L"TethrinControl.Tethrin"));
+    EXPECT_FALSE(KeyExists(L"TypeLib\\" + Text(kLibraryId)));
+    EXPECT_FALSE(KeyExists(L"Interface\\" + Text(kInterfaceId)));
+    EXPECT_FALSE(KeyExists(L"Interface\\" + Text(kEventsId)));
+    path = nullptr;
+    EXPECT_NE(S_OK, QueryPathOfRegTypeLib(kLibraryId, 3, 0, 0x0409, &path));
+    SysFreeString(path);
+
+    // Nothing left to remove is no failure.
+    EXPECT_EQ(S_OK, ocx.DllUnregisterServer());
+}
+
+TEST_F(Registration, RegisteringAgainReplacesAStaleRegistration)
+{
+    const Ocx& ocx = TheOcx();
+    HKEY stale = nullptr;
+    ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExW(classes, (clsid + L"\\InprocServer32").c_str(), 0, nullptr, 0,
+                                             KEY_ALL_ACCESS, nullptr, &stale, nullptr));
+    const wchar_t old[] = L"C:\\old\\tethrin.ocx";
+    RegSetValueExW(stale, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(old), sizeof old);
+    RegCloseKey(stale);
+
+    ASSERT_EQ(S_OK, ocx.DllRegisterServer());
+    EXPECT_EQ(ocx.path, Value(clsid + L"\\InprocServer32").value_or(L""));
+    ASSERT_EQ(S_OK, ocx.DllUnregisterServer());
+}
+
+} // namespace
+} // namespace tethrin::test
