@@ -8,10 +8,8 @@ using namespace tethrin;
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID)
 {
-    if (reason == DLL_PROCESS_ATTACH) {
+    if (reason == DLL_PROCESS_ATTACH)
         server::SetModule(instance);
-        DisableThreadLibraryCalls(instance);
-    }
     return TRUE;
 }
 

@@ -123,7 +123,7 @@ TEST_F(Registration, RegistersTheControlOnceAndRemovesItAgain)
     EXPECT_EQ(S_OK, ocx.DllUnregisterServer());
 }
 
-TEST_F(Registration, RegisteringAgainReplacesAStaleRegistration)
+TEST_F(Registration, RegisteringReplacesWhateverAnOlderRegistrationLeft)
 {
     const Ocx& ocx = TheOcx();
     HKEY stale = nullptr;
@@ -131,10 +131,17 @@ TEST_F(Registration, RegisteringAgainReplacesAStaleRegistration)
                                              KEY_ALL_ACCESS, nullptr, &stale, nullptr));
     const wchar_t old[] = L"C:\\old\\tethrin.ocx";
     RegSetValueExW(stale, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(old), sizeof old);
+    RegSetValueExW(stale, L"ThreadingModel", 0, REG_SZ, reinterpret_cast<const BYTE*>(L"Both"), 10);
+    RegCloseKey(stale);
+    ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExW(classes, (clsid + L"\\Insertable").c_str(), 0, nullptr, 0,
+                                             KEY_ALL_ACCESS, nullptr, &stale, nullptr));
     RegCloseKey(stale);
 
     ASSERT_EQ(S_OK, ocx.DllRegisterServer());
     EXPECT_EQ(ocx.path, Value(clsid + L"\\InprocServer32").value_or(L""));
+    EXPECT_EQ(L"Apartment", Value(clsid + L"\\InprocServer32", L"ThreadingModel").value_or(L""));
+    EXPECT_FALSE(KeyExists(clsid + L"\\Insertable"));
+    EXPECT_EQ(7u, SubkeyCount(clsid));
     ASSERT_EQ(S_OK, ocx.DllUnregisterServer());
 }
 
