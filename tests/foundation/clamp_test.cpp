@@ -1,0 +1,18 @@
+// The main window with its size clamp on: the window system's sizing stops at
+// the stored limits of 490 x 490 and 1600 x 1200 pixels.
+#include "tests/support/main_window.h"
+
+using Clamp = MainWindowTest;
+
+TEST_F(Clamp, TheShownWindowStaysWithinItsLimits) {
+    main->Show();
+    struct Case { int width, height, expectWidth, expectHeight; };
+    const Case cases[] = {{300, 300, 490, 490}, {2000, 1500, 1600, 1200}, {800, 600, 800, 600}, {489, 1201, 490, 1200}};
+    for (const Case& c : cases) {
+        SetWindowPos(main->hWnd(), nullptr, 0, 0, c.width, c.height, SWP_NOMOVE | SWP_NOZORDER);
+        RECT r;
+        GetWindowRect(main->hWnd(), &r);
+        EXPECT_EQ(r.right - r.left, c.expectWidth) << c.width << "x" << c.height;
+        EXPECT_EQ(r.bottom - r.top, c.expectHeight) << c.width << "x" << c.height;
+    }
+}
