@@ -1,0 +1,235 @@
+// The real grimplan.exe, worked from this process through its windows as a
+// user would; every result is read back from the files it writes.
+#include "forms/menu.h"
+#include "forms/picture.h"
+#include "tests/e2e/program.h"
+#include "tests/support/main_window.h"
+
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Menu commands by their place in the main window's menu table (app/menus.cpp):
+// item k of the table has the identifier forms::MenuBar::kFirstId + k.
+constexpr UINT MenuId(int k) { return forms::MenuBar::kFirstId + static_cast<UINT>(k); }
+constexpr UINT kFileNew = MenuId(1);      // File > New
+constexpr UINT kFileOpen = MenuId(2);     // File > Open...
+constexpr UINT kFileSaveAs = MenuId(6);   // File > Save As...
+constexpr UINT kEditUndo = MenuId(18);    // Edit > Undo
+
+// Places in the main window's client area and on its pages.
+constexpr POINT kModeButton = {60, 42};
+constexpr POINT kRotateRight = {40, 126};
+constexpr POINT kRotateLeft = {12, 126};
+constexpr POINT kTabStrip = {20, 200};
+constexpr POINT kLoadButton = {10, 15};   // on a "Custom" page
+
+constexpr uint32_t kGrey = 0xAAAAAA, kWhite = 0xFFFFFF, kBlack = 0x000000;
+
+std::string Narrow(const std::wstring& w) { return std::string(w.begin(), w.end()); }
+
+// A picture embedded in the program that runs.
+forms::Picture Asset(const wchar_t* name) {
+    static HMODULE exe = LoadLibraryExW(ProgramPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    forms::Picture p = forms::LoadPictureResource(name, exe);
+    EXPECT_FALSE(p.empty()) << "no picture " << Narrow(name) << " in grimplan.exe";
+    return p;
+}
+
+uint32_t PixelOf(const forms::Picture& p, int x, int y) {
+    if (!p.bitmap() || x < 0 || y < 0 || x >= p.Width() || y >= p.Height()) return 0xFF000000u;
+    return p.bitmap()->row(y)[x] & 0xFFFFFFu;  // without the alpha of a decoded picture
+}
+
+// Whether the map's w x h rectangle at (x, y) holds the expected pixels.
+testing::AssertionResult Shows(const forms::Picture& map, int x, int y, int w, int h,
+                               const std::function<uint32_t(int, int)>& expected) {
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i)
+            if (PixelOf(map, x + i, y + j) != expected(i, j))
+                return testing::AssertionFailure()
+                       << "pixel (" << x + i << ", " << y + j << ") is " << std::hex << PixelOf(map, x + i, y + j)
+                       << ", expected " << expected(i, j);
+    return testing::AssertionSuccess();
+}
+testing::AssertionResult ShowsTile(const forms::Picture& map, int x, int y, const forms::Picture& tile, int w, int h) {
+    return Shows(map, x, y, w, h, [&](int i, int j) { return PixelOf(tile, i, j); });
+}
+testing::AssertionResult ShowsColour(const forms::Picture& map, int x, int y, int w, int h, uint32_t colour) {
+    return Shows(map, x, y, w, h, [=](int, int) { return colour; });
+}
+
+class EndToEnd : public testing::Test {
+protected:
+    void SetUp() override {
+        program = std::make_unique<Program>(folder.path());
+        ASSERT_TRUE(program->Started());
+    }
+    void TearDown() override {
+        if (program && program->Started() && IsWindow(program->Main()) && !HasFailure()) CloseWithoutSaving();
+        program.reset();   // kills it if it is still there
+    }
+
+    std::wstring File(const std::wstring& name) const { return folder.file(name); }
+
+    // File > Save As to a new file of the scratch folder, read back.
+    forms::Picture SaveAs(const std::wstring& name) {
+        program->Menu(kFileSaveAs);
+        if (!program->ChooseFile(L"Save As", File(name))) return {};
+        if (!WaitFor(L"the map file " + name, [&] { return FileExists(File(name)); })) return {};
+        return ReadPicture(File(name));
+    }
+    void Open(const std::wstring& name) {
+        program->Menu(kFileOpen);
+        program->ChooseFile(L"Open", File(name));
+    }
+    void NewMap(int gridlines) {
+        program->Menu(kFileNew);
+        program->Answer(L"New map", gridlines);
+    }
+    // Left press and release on the canvas.
+    void Stamp(int x, int y) {
+        program->Press(1, x, y);
+        program->Release(1, x, y);
+    }
+    void ClickMainButton(POINT at) {
+        HWND button = Program::ChildAt(program->Main(), L"BUTTON", at.x, at.y);
+        ASSERT_NE(button, nullptr) << "no button at (" << at.x << ", " << at.y << ")";
+        program->ClickButton(button);
+    }
+    // Clicks the palette box at this place of the visible page.
+    void ClickPaletteBox(int x, int y) {
+        HWND page = program->VisiblePage();
+        ASSERT_NE(page, nullptr) << "no palette page shown";
+        HWND box = Program::ChildAt(page, L"GrimplanPictureBox", x, y);
+        ASSERT_NE(box, nullptr) << "no palette box at (" << x << ", " << y << ") of the page";
+        Program::Click(box, 2, 2);
+    }
+    void CloseWithoutSaving() {
+        PostMessageW(program->Main(), WM_CLOSE, 0, 0);
+        ASSERT_TRUE(program->Answer(L"Save?", IDNO));
+        DWORD code = 0;
+        ASSERT_TRUE(program->WaitExit(code));
+        EXPECT_EQ(code, 0u);
+    }
+
+    ScratchFolder folder;
+    std::unique_ptr<Program> program;
+};
+
+TEST_F(EndToEnd, LeftPressStampsRightPressErasesAndClosingWithNoDeletesTheSnapshot) {
+    EXPECT_TRUE(FileExists(File(L"gptmp.~mp"))) << "no snapshot written at start-up";
+    const uint32_t background = forms::ToPixel(GetSysColor(COLOR_WINDOW));
+    Stamp(45, 27);       // column 2, row 1
+    Stamp(65, 27);       // column 3, row 1
+    program->Press(2, 65, 27);
+    program->Release(2, 65, 27);
+
+    const forms::Picture map = SaveAs(L"map.bmp");
+    ASSERT_FALSE(map.empty());
+    EXPECT_TRUE(ShowsTile(map, 40, 20, Asset(L"PBFLOOR"), 20, 20));
+    EXPECT_TRUE(ShowsColour(map, 60, 20, 20, 20, background)) << "the right press did not erase";
+    EXPECT_TRUE(ShowsColour(map, 0, 0, 40, 20, background));
+    EXPECT_EQ(program->Caption(), L"Grimplan - map.bmp");
+    // The snapshot of the erasing press holds the map before it.
+    EXPECT_TRUE(ShowsTile(ReadPicture(File(L"gptmp.~mp")), 60, 20, Asset(L"PBFLOOR"), 20, 20));
+
+    CloseWithoutSaving();
+    EXPECT_FALSE(FileExists(File(L"gptmp.~mp"))) << "the snapshot was not deleted";
+    EXPECT_TRUE(FileExists(File(L"map.bmp")));
+}
+
+TEST_F(EndToEnd, NewStampSaveAsUndoAndOpenThroughTheMenus) {
+    NewMap(IDYES);
+    Stamp(45, 27);
+    const forms::Picture saved = SaveAs(L"stamped.bmp");
+    ASSERT_FALSE(saved.empty());
+    EXPECT_EQ(PixelOf(saved, 0, 0), kWhite);
+    EXPECT_EQ(PixelOf(saved, 20, 20), kWhite);
+    for (POINT grid : {POINT{19, 0}, POINT{0, 19}, POINT{19, 19}, POINT{39, 5}, POINT{5, 39}})
+        EXPECT_EQ(PixelOf(saved, grid.x, grid.y), kGrey) << "no grid line at (" << grid.x << ", " << grid.y << ")";
+    EXPECT_TRUE(ShowsTile(saved, 40, 20, Asset(L"PBFLOOR"), 20, 20));
+    EXPECT_EQ(program->Caption(), L"Grimplan - stamped.bmp");
+
+    program->Menu(kEditUndo);
+    const forms::Picture undone = SaveAs(L"undone.bmp");
+    ASSERT_FALSE(undone.empty());
+    EXPECT_TRUE(ShowsColour(undone, 40, 20, 19, 19, kWhite)) << "Undo left the stamp";
+    EXPECT_TRUE(ShowsColour(undone, 59, 20, 1, 20, kGrey)) << "Undo lost the grid line";
+    EXPECT_TRUE(ShowsColour(undone, 40, 39, 20, 1, kGrey)) << "Undo lost the grid line";
+
+    Open(L"stamped.bmp");
+    const forms::Picture reopened = SaveAs(L"reopened.bmp");
+    ASSERT_FALSE(reopened.empty());
+    EXPECT_TRUE(ShowsTile(reopened, 0, 0, saved, saved.Width(), saved.Height())) << "Open did not load the map";
+}
+
+TEST_F(EndToEnd, PaletteTilesOfBothSetsWallsAndDoors) {
+    ClickPaletteBox(5, 40);          // "Big Floor" on the first page of set 0
+    Stamp(105, 105);
+    const HWND setZeroPage = program->VisiblePage();
+    program->SelectTileSet(1);
+    ASSERT_TRUE(WaitFor(L"the pages of tile set 1", [&] {
+        HWND page = program->VisiblePage();
+        return page && page != setZeroPage;
+    }));
+    ClickPaletteBox(5, 5);           // "Elevation Square" on the first page of set 1
+    Stamp(205, 105);
+
+    ClickMainButton(kModeButton);    // Wall Mode
+    Stamp(41, 30);                   // a vertical wall on line x = 40 beside row 1
+    ClickMainButton(kModeButton);    // Door Mode
+    Stamp(50, 61);                   // a horizontal door on line y = 60 beside column 2
+    program->Press(2, 81, 30);       // a vertical secret door on line x = 80 beside row 1
+    program->Release(2, 81, 30);
+
+    const forms::Picture map = SaveAs(L"dungeon.bmp");
+    ASSERT_FALSE(map.empty());
+    EXPECT_TRUE(ShowsTile(map, 100, 100, Asset(L"PB4040"), 40, 40)) << "Big Floor";
+    EXPECT_TRUE(ShowsTile(map, 200, 100, Asset(L"PTELEVATIONSQUARE"), 19, 19)) << "Elevation Square";
+    EXPECT_TRUE(ShowsColour(map, 38, 19, 4, 22, kBlack)) << "the wall of set 1 is solid black";
+    EXPECT_TRUE(ShowsTile(map, 42, 57, Asset(L"PTDOORHORIZONTAL"), 16, 6)) << "the door";
+    EXPECT_TRUE(ShowsTile(map, 77, 22, Asset(L"PTSECRETVERTICAL"), 6, 16)) << "the secret door";
+}
+
+TEST_F(EndToEnd, CustomTileLoadedTurnedAndStamped) {
+    // A 30 x 20 picture whose every pixel differs.
+    constexpr int W = 30, H = 20;
+    auto tile = forms::Bitmap::Create(W, H, 0);
+    ASSERT_TRUE(tile);
+    auto colour = [](int x, int y) { return uint32_t(x * 8) << 16 | uint32_t(y * 12) << 8 | 0x40; };
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) tile->row(y)[x] = colour(x, y);
+    std::wstring error;
+    ASSERT_TRUE(forms::SavePicture(*tile, File(L"mine.bmp"), error)) << Narrow(error);
+
+    HWND tabs = Program::ChildAt(program->Main(), WC_TABCONTROLW, kTabStrip.x, kTabStrip.y);
+    ASSERT_NE(tabs, nullptr) << "no tab strip";
+    program->SelectTab(tabs, 3);     // "Custom"
+    HWND load = nullptr;
+    ASSERT_TRUE(WaitFor(L"the \"Load...\" button of the Custom page", [&] {
+        HWND page = program->VisiblePage();
+        load = page ? Program::ChildAt(page, L"BUTTON", kLoadButton.x, kLoadButton.y) : nullptr;
+        return load != nullptr;
+    }));
+    program->ClickButton(load);
+    ASSERT_TRUE(program->ChooseFile(L"Load", File(L"mine.bmp")));
+
+    ClickMainButton(kRotateRight);   // now 20 wide, 30 high
+    Stamp(45, 27);
+    ClickMainButton(kRotateLeft);    // back as loaded
+    Stamp(105, 27);
+
+    const forms::Picture map = SaveAs(L"custom.bmp");
+    ASSERT_FALSE(map.empty());
+    // A right turn takes (x, y) of the tile to (H - 1 - y, x).
+    EXPECT_TRUE(Shows(map, 40, 20, H, W, [&](int i, int j) { return colour(j, H - 1 - i); })) << "turned right";
+    EXPECT_TRUE(Shows(map, 100, 20, W, H, colour)) << "turned back";
+}
+
+} // namespace
