@@ -1,0 +1,266 @@
+#include "forms/olecontrol.h"
+
+#include "forms/form.h"
+
+#include <olectl.h>
+
+#include <new>
+#include <utility>
+
+namespace forms {
+
+namespace {
+const wchar_t kHostClass[] = L"GrimplanOleHost";
+
+RECT ClientRectOf(HWND h) {
+    RECT r = {};
+    GetClientRect(h, &r);
+    return r;
+}
+} // namespace
+
+// The container side that an in-place control talks to: client site, in-place
+// site and in-place frame, all of them the host window.
+class OleControl::Site final : public IOleClientSite, public IOleInPlaceSite, public IOleInPlaceFrame {
+public:
+    explicit Site(HWND host) : host_(host) {}
+    void Detach() { host_ = nullptr; }
+
+    // IUnknown
+    STDMETHODIMP QueryInterface(REFIID iid, void** out) override {
+        if (!out) return E_POINTER;
+        if (iid == IID_IUnknown || iid == IID_IOleClientSite) *out = static_cast<IOleClientSite*>(this);
+        else if (iid == IID_IOleWindow || iid == IID_IOleInPlaceSite) *out = static_cast<IOleInPlaceSite*>(this);
+        else if (iid == IID_IOleInPlaceUIWindow || iid == IID_IOleInPlaceFrame) *out = static_cast<IOleInPlaceFrame*>(this);
+        else {
+            *out = nullptr;
+            return E_NOINTERFACE;
+        }
+        AddRef();
+        return S_OK;
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return ++refs_; }
+    STDMETHODIMP_(ULONG) Release() override {
+        const ULONG n = --refs_;
+        if (n == 0) delete this;
+        return n;
+    }
+
+    // IOleClientSite
+    STDMETHODIMP SaveObject() override { return E_NOTIMPL; }
+    STDMETHODIMP GetMoniker(DWORD, DWORD, IMoniker** m) override { if (m) *m = nullptr; return E_NOTIMPL; }
+    STDMETHODIMP GetContainer(IOleContainer** c) override { if (c) *c = nullptr; return E_NOINTERFACE; }
+    STDMETHODIMP ShowObject() override { return S_OK; }
+    STDMETHODIMP OnShowWindow(BOOL) override { return S_OK; }
+    STDMETHODIMP RequestNewObjectLayout() override { return E_NOTIMPL; }
+
+    // IOleWindow (for the in-place site and the frame alike)
+    STDMETHODIMP GetWindow(HWND* h) override {
+        if (!h) return E_POINTER;
+        *h = host_;
+        return host_ ? S_OK : E_FAIL;
+    }
+    STDMETHODIMP ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
+
+    // IOleInPlaceSite
+    STDMETHODIMP CanInPlaceActivate() override { return host_ ? S_OK : S_FALSE; }
+    STDMETHODIMP OnInPlaceActivate() override { return S_OK; }
+    STDMETHODIMP OnUIActivate() override { return S_OK; }
+    STDMETHODIMP GetWindowContext(IOleInPlaceFrame** frame, IOleInPlaceUIWindow** doc, LPRECT pos, LPRECT clip,
+                                  LPOLEINPLACEFRAMEINFO info) override {
+        if (!frame || !doc || !pos || !clip || !info) return E_POINTER;
+        *frame = static_cast<IOleInPlaceFrame*>(this);
+        AddRef();
+        *doc = nullptr;
+        *pos = ClientRectOf(host_);
+        *clip = *pos;
+        info->fMDIApp = FALSE;
+        info->hwndFrame = host_ ? GetAncestor(host_, GA_ROOT) : nullptr;
+        info->haccel = nullptr;
+        info->cAccelEntries = 0;
+        return S_OK;
+    }
+    STDMETHODIMP Scroll(SIZE) override { return E_NOTIMPL; }
+    STDMETHODIMP OnUIDeactivate(BOOL) override { return S_OK; }
+    STDMETHODIMP OnInPlaceDeactivate() override { return S_OK; }
+    STDMETHODIMP DiscardUndoState() override { return E_NOTIMPL; }
+    STDMETHODIMP DeactivateAndUndo() override { return E_NOTIMPL; }
+    STDMETHODIMP OnPosRectChange(LPCRECT r) override {
+        // The control asks for a new place; it gets the whole host window.
+        (void)r;
+        return S_OK;
+    }
+
+    // IOleInPlaceUIWindow
+    STDMETHODIMP GetBorder(LPRECT) override { return INPLACE_E_NOTOOLSPACE; }
+    STDMETHODIMP RequestBorderSpace(LPCBORDERWIDTHS) override { return INPLACE_E_NOTOOLSPACE; }
+    STDMETHODIMP SetBorderSpace(LPCBORDERWIDTHS) override { return OLE_E_INVALIDRECT; }
+    STDMETHODIMP SetActiveObject(IOleInPlaceActiveObject*, LPCOLESTR) override { return S_OK; }
+
+    // IOleInPlaceFrame: no menus or toolbars of the control are merged.
+    STDMETHODIMP InsertMenus(HMENU, LPOLEMENUGROUPWIDTHS) override { return E_NOTIMPL; }
+    STDMETHODIMP SetMenu(HMENU, HOLEMENU, HWND) override { return S_OK; }
+    STDMETHODIMP RemoveMenus(HMENU) override { return E_NOTIMPL; }
+    STDMETHODIMP SetStatusText(LPCOLESTR) override { return S_OK; }
+    STDMETHODIMP EnableModeless(BOOL) override { return S_OK; }
+    STDMETHODIMP TranslateAccelerator(LPMSG, WORD) override { return S_FALSE; }
+
+private:
+    ~Site() = default;
+    HWND host_;
+    ULONG refs_ = 1;
+};
+
+// Receives the events of one source interface and hands them to a handler.
+class OleControl::Sink final : public IDispatch {
+public:
+    Sink(REFIID events, EventHandler handler) : events_(events), handler_(std::move(handler)) {}
+    void Detach() { handler_ = nullptr; }
+
+    STDMETHODIMP QueryInterface(REFIID iid, void** out) override {
+        if (!out) return E_POINTER;
+        if (iid == IID_IUnknown || iid == IID_IDispatch || iid == events_) {
+            *out = static_cast<IDispatch*>(this);
+            AddRef();
+            return S_OK;
+        }
+        *out = nullptr;
+        return E_NOINTERFACE;
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return ++refs_; }
+    STDMETHODIMP_(ULONG) Release() override {
+        const ULONG n = --refs_;
+        if (n == 0) delete this;
+        return n;
+    }
+    STDMETHODIMP GetTypeInfoCount(UINT* n) override { if (n) *n = 0; return S_OK; }
+    STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo** t) override { if (t) *t = nullptr; return E_NOTIMPL; }
+    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+    STDMETHODIMP Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* args, VARIANT*, EXCEPINFO*, UINT*) override {
+        if (!handler_) return S_OK;
+        DISPPARAMS none = {};
+        try {
+            handler_(id, args ? *args : none);
+        } catch (...) {
+            // No exception may cross into the control; the event is dropped.
+        }
+        return S_OK;
+    }
+
+private:
+    ~Sink() = default;
+    IID events_;
+    EventHandler handler_;
+    ULONG refs_ = 1;
+};
+
+OleControl::~OleControl() { Close(); }
+
+HRESULT OleControl::Create(const Parent& p, REFCLSID classId, float left, float top, float width, float height) {
+    static bool registered = false;
+    if (!registered) {
+        WNDCLASSEXW wc = {};
+        wc.cbSize = sizeof(wc);
+        wc.lpfnWndProc = &OleControl::Proc;
+        wc.hInstance = App::Instance();
+        wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));
+        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+        wc.lpszClassName = kHostClass;
+        RegisterClassExW(&wc);
+        registered = true;
+    }
+    CreateWindowIn(p, kHostClass, L"", WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, left, top, width, height);
+    if (!hwnd_) return HRESULT_FROM_WIN32(GetLastError());
+
+    ComPtr<IOleObject> object;
+    HRESULT hr = CoCreateInstance(classId, nullptr, CLSCTX_INPROC_SERVER, IID_IOleObject, object.put_void());
+    if (SUCCEEDED(hr)) {
+        site_ = new (std::nothrow) Site(hwnd_);
+        hr = site_ ? object->SetClientSite(static_cast<IOleClientSite*>(site_)) : E_OUTOFMEMORY;
+    }
+    if (SUCCEEDED(hr)) {
+        if (ComPtr<IPersistStreamInit> init; SUCCEEDED(object->QueryInterface(IID_IPersistStreamInit, init.put_void())))
+            init->InitNew();
+        RECT r = ClientRectOf(hwnd_);
+        hr = object->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, static_cast<IOleClientSite*>(site_), 0, hwnd_, &r);
+    }
+    if (SUCCEEDED(hr)) {
+        object_ = object;
+        return S_OK;
+    }
+    if (object) {
+        object->Close(OLECLOSE_NOSAVE);
+        object->SetClientSite(nullptr);
+    }
+    if (site_) {
+        site_->Detach();
+        site_->Release();
+        site_ = nullptr;
+    }
+    DestroyWindow(std::exchange(hwnd_, nullptr));
+    return hr;
+}
+
+HRESULT OleControl::Advise(REFIID events, EventHandler handler) {
+    if (!object_) return E_UNEXPECTED;
+    if (point_) return CONNECT_E_ADVISELIMIT;  // one sink per control
+    ComPtr<IConnectionPointContainer> points = As<IConnectionPointContainer>(IID_IConnectionPointContainer);
+    if (!points) return E_NOINTERFACE;
+    IConnectionPoint* point = nullptr;
+    HRESULT hr = points->FindConnectionPoint(events, &point);
+    if (FAILED(hr)) return hr;
+    Sink* sink = new (std::nothrow) Sink(events, std::move(handler));
+    if (!sink) {
+        point->Release();
+        return E_OUTOFMEMORY;
+    }
+    hr = point->Advise(static_cast<IDispatch*>(sink), &cookie_);
+    if (SUCCEEDED(hr)) {
+        point_ = point;
+        sinkRef_ = sink;
+    } else {
+        point->Release();
+        sink->Release();
+    }
+    return hr;
+}
+
+void OleControl::Close() {
+    if (point_) {
+        point_->Unadvise(cookie_);
+        point_->Release();
+        point_ = nullptr;
+    }
+    if (sinkRef_) {
+        sinkRef_->Detach();
+        sinkRef_->Release();
+        sinkRef_ = nullptr;
+    }
+    if (object_) {
+        if (ComPtr<IOleInPlaceObject> inPlace = As<IOleInPlaceObject>(IID_IOleInPlaceObject)) inPlace->InPlaceDeactivate();
+        object_->Close(OLECLOSE_NOSAVE);
+        object_->SetClientSite(nullptr);
+        object_ = ComPtr<IOleObject>();
+    }
+    if (site_) {
+        site_->Detach();
+        site_->Release();
+        site_ = nullptr;
+    }
+}
+
+void OleControl::OnPixelSizeChanged() {
+    if (ComPtr<IOleInPlaceObject> inPlace = As<IOleInPlaceObject>(IID_IOleInPlaceObject)) {
+        const RECT r = ClientRectOf(hwnd_);
+        inPlace->SetObjectRects(&r, &r);
+    }
+}
+
+LRESULT CALLBACK OleControl::Proc(HWND h, UINT m, WPARAM w, LPARAM l) {
+    // The control goes with its window, before the window's children go.
+    if (m == WM_DESTROY)
+        if (auto* self = static_cast<OleControl*>(Control::FromHwnd(h))) self->Close();
+    return DefWindowProcW(h, m, w, l);
+}
+
+} // namespace forms
