@@ -1,0 +1,90 @@
+#include "bench/parts.h"
+
+#include "bench/timing.h"
+
+#include <ole2.h>
+#include <olectl.h>
+
+#include <cstring>
+
+namespace {
+const char kCanvasLimit[] = "memcpy + write of canvas";
+
+// OLE's picture object for BMP bytes, through a stream on global memory.
+IPicture* OlePicture(const std::vector<uint8_t>& bmp) {
+    HGLOBAL mem = GlobalAlloc(GMEM_MOVEABLE, bmp.size());
+    std::memcpy(GlobalLock(mem), bmp.data(), bmp.size());
+    GlobalUnlock(mem);
+    IStream* stream = nullptr;
+    CreateStreamOnHGlobal(mem, TRUE, &stream);
+    IPicture* picture = nullptr;
+    OleLoadPicture(stream, LONG(bmp.size()), FALSE, IID_IPicture, reinterpret_cast<void**>(&picture));
+    stream->Release();
+    return picture;
+}
+} // namespace
+
+void PrintDecodeParts(const std::vector<uint8_t>& bmp, double limit) {
+    std::wstring error;
+    Print({"  DecodePicture of the map's bytes", MedianMs([&](int) { forms::DecodePicture(bmp.data(), bmp.size(), error); }),
+           limit, kCanvasLimit});
+    Print({"    OleLoadPicture (stream included)", MedianMs([&](int) { OlePicture(bmp)->Release(); }), limit, kCanvasLimit});
+
+    IPicture* picture = OlePicture(bmp);
+    OLE_HANDLE handle = 0;
+    picture->get_Handle(&handle);
+    HBITMAP source = reinterpret_cast<HBITMAP>(static_cast<UINT_PTR>(handle));
+    BITMAP info = {};
+    GetObjectW(source, sizeof(info), &info);
+    const int w = info.bmWidth, h = info.bmHeight;
+    Print({"    Bitmap::Create of the DIB", MedianMs([&](int) { forms::Bitmap::Create(w, h, 0); }), limit, kCanvasLimit});
+    auto dib = forms::Bitmap::Create(w, h, 0);
+    HDC from = CreateCompatibleDC(nullptr), to = CreateCompatibleDC(nullptr);
+    HGDIOBJ oldFrom = SelectObject(from, source), oldTo = SelectObject(to, dib->handle());
+    Print({"    BitBlt of OLE's bitmap into the DIB", MedianMs([&](int) {
+               BitBlt(to, 0, 0, w, h, from, 0, 0, SRCCOPY);
+               GdiFlush();
+           }),
+           limit, kCanvasLimit});
+    SelectObject(from, oldFrom);
+    // For comparison: GDI converting the file's own pixel rows into the DIB.
+    const auto* header = reinterpret_cast<const BITMAPINFO*>(bmp.data() + sizeof(BITMAPFILEHEADER));
+    const uint8_t* bits = bmp.data() + reinterpret_cast<const BITMAPFILEHEADER*>(bmp.data())->bfOffBits;
+    Print({"    (SetDIBits of the file's rows instead)", MedianMs([&](int) {
+               SetDIBits(to, dib->handle(), 0, UINT(h), bits, header, DIB_RGB_COLORS);
+               GdiFlush();
+           }),
+           limit, kCanvasLimit});
+    SelectObject(to, oldTo);
+    Print({"    (a new DIB and SetDIBits instead)", MedianMs([&](int) {
+               auto fresh = forms::Bitmap::Create(w, h, 0);
+               HDC dc = CreateCompatibleDC(nullptr);
+               SetDIBits(dc, fresh->handle(), 0, UINT(h), bits, header, DIB_RGB_COLORS);
+               GdiFlush();
+               DeleteDC(dc);
+           }),
+           limit, kCanvasLimit});
+    DeleteDC(from);
+    DeleteDC(to);
+    picture->Release();
+}
+
+void PrintTurnParts(forms::PictureBox& preview, forms::PictureBox& custom, int side, double limit) {
+    const std::string size = std::to_string(side) + " x " + std::to_string(side);
+    const std::string create = "    Bitmap::Create " + size, set = "    SetPicture of the preview, " + size,
+                      box = "    SetPicture of the custom box, " + size;
+    Print({create.c_str(), MedianMs([&](int) { forms::Bitmap::Create(side, side, 0); }), limit, "memcpy of the tile"});
+    const forms::Picture tile(forms::Bitmap::Create(side, side, 0));
+    Print({set.c_str(), MedianMs([&](int) { preview.SetPicture(tile); }), limit, "memcpy of the tile"});
+    Print({box.c_str(), MedianMs([&](int) { custom.SetPicture(tile); }), limit, "memcpy of the tile"});
+}
+
+void PrintEncodeParts(const forms::Bitmap& image, const std::wstring& path, double limit) {
+    std::wstring error;
+    Print({"  SavePicture of the canvas image", MedianMs([&](int) { forms::SavePicture(image, path, error); }), limit,
+           kCanvasLimit});
+    Print({"    EncodeBmp of the canvas image", MedianMs([&](int) { forms::EncodeBmp(image); }), limit, kCanvasLimit});
+    const size_t bytes = forms::EncodeBmp(image).size();
+    Print({"    allocation of the file's bytes", MedianMs([&](int) { std::vector<uint8_t> v(bytes); }), limit,
+           kCanvasLimit});
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Rough timers of the steps inside the slower operations, taken with the same
+// platform calls that the program's code makes, so that a miss can be traced.
+#include "forms/picture.h"
+#include "forms/picturebox.h"
+
+#include <string>
+#include <vector>
+
+// The steps of reading a map: the picture facility's decode of BMP bytes, and
+// GDI's own conversion of the same bytes for comparison.
+void PrintDecodeParts(const std::vector<uint8_t>& bmp, double limitMs);
+// The steps of writing a map: encoding and the atomic save.
+void PrintEncodeParts(const forms::Bitmap& image, const std::wstring& path, double limitMs);
+// The steps of a turn that fill and copy whole pictures.
+void PrintTurnParts(forms::PictureBox& preview, forms::PictureBox& custom, int side, double limitMs);
