@@ -66,10 +66,12 @@ void frmMain::SelectCustomTile(int set) {
     const bool big = box.ScaleWidth() > BigTileLimit || box.ScaleHeight() > BigTileLimit;
     Picture1.SetVisible(!big);
     Label6.SetVisible(big);
+    // The preview takes the whole picture at its full size: sized first, so
+    // that its image holds all of a picture larger than the preview was.
     // An empty box gives a blank tile of its size in the preview's colour.
-    Picture1.SetPicture(box.GetPicture());
     Picture1.SetWidth(float(box.ScaleWidth()));
     Picture1.SetHeight(float(box.ScaleHeight()));
+    Picture1.SetPicture(box.GetPicture());
     SetStatusText(Label2.Caption() + L" tile selected");
     ReturnToTileMode();
 }

@@ -207,10 +207,30 @@ LRESULT CALLBACK Frame::Proc(HWND h, UINT m, WPARAM w, LPARAM l) {
 
 // TabStrip ---------------------------------------------------------------------
 
+namespace {
+// Turns visual styles off for one window, where the system has them.
+void DrawClassic(HWND h) {
+    using SetWindowThemeFn = HRESULT(WINAPI*)(HWND, LPCWSTR, LPCWSTR);
+    static const auto set = [] {
+        HMODULE themes = LoadLibraryW(L"uxtheme.dll");
+        return themes ? reinterpret_cast<SetWindowThemeFn>(reinterpret_cast<void*>(GetProcAddress(themes, "SetWindowTheme")))
+                      : nullptr;
+    }();
+    if (set) set(h, L" ", L" ");  // a theme name that matches no theme
+}
+} // namespace
+
 void TabStrip::Create(const Parent& p, const std::vector<std::wstring>& tabs, float left, float top, float width,
                       float height, const Font& font) {
     CreateWindowIn(p, WC_TABCONTROLW, L"", WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP, 0, left, top, width, height);
     SetFont(font);
+    // Tabs as wide as their captions and a little padding, so that a narrow
+    // strip shows all its tabs in one row rather than scroll arrows.
+    SendMessageW(hwnd_, TCM_SETMINTABWIDTH, 0, 0);
+    SendMessageW(hwnd_, TCM_SETPADDING, 0, MAKELPARAM(3, 3));
+    // Drawn in the classic style, so that the area below the tabs has the
+    // button-face colour of the pages that lie on it.
+    DrawClassic(hwnd_);
     for (size_t i = 0; i < tabs.size(); ++i) {
         TCITEMW item = {};
         item.mask = TCIF_TEXT;

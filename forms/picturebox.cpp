@@ -54,11 +54,14 @@ void PictureBox::GrowImage() {
     const int nw = image_ ? std::max(w, image_->width()) : w;
     const int nh = image_ ? std::max(h, image_->height()) : h;
     auto grown = Bitmap::Create(nw, nh, back_);
+    // When the image cannot grow in both directions at once (a large picture
+    // turned on its side), it takes the box's size and keeps what lies in it.
+    if (!grown && (nw != w || nh != h)) grown = Bitmap::Create(w, h, back_);
     if (!grown) return;  // keeps the image it has
     if (image_) {
         GdiFlush();
-        for (int y = 0; y < image_->height(); ++y)
-            std::memcpy(grown->row(y), image_->row(y), size_t(image_->width()) * 4);
+        const int keepW = std::min(grown->width(), image_->width()), keepH = std::min(grown->height(), image_->height());
+        for (int y = 0; y < keepH; ++y) std::memcpy(grown->row(y), image_->row(y), size_t(keepW) * 4);
     }
     Select(std::move(grown));
     MarkChanged({0, 0, image_->width(), image_->height()});
@@ -103,11 +106,17 @@ void PictureBox::SetPicture(const Picture& pic) {
         SetWindowPos(hwnd_, nullptr, 0, 0, pic.Width() + bw, pic.Height() + bh, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         GrowImage();
     }
-    image_->fill(back_);
-    if (const Bitmap* src = pic.bitmap()) {
-        GdiFlush();
-        const int w = std::min(src->width(), image_->width()), h = std::min(src->height(), image_->height());
-        for (int y = 0; y < h; ++y) std::memcpy(image_->row(y), src->row(y), size_t(w) * 4);
+    // The background, then the picture at the top left: each pixel written once.
+    const Bitmap* src = pic.bitmap();
+    const int w = src ? std::min(src->width(), image_->width()) : 0;
+    const int h = src ? std::min(src->height(), image_->height()) : 0;
+    GdiFlush();
+    const uint32_t back = ToPixel(back_);
+    for (int y = 0; y < image_->height(); ++y) {
+        uint32_t* row = image_->row(y);
+        const int from = y < h ? w : 0;
+        if (from) std::memcpy(row, src->row(y), size_t(w) * 4);
+        std::fill(row + from, row + image_->width(), back);
     }
     MarkChanged({0, 0, image_->width(), image_->height()});
     InvalidateRect(hwnd_, nullptr, FALSE);
@@ -247,14 +256,18 @@ LRESULT PictureBox::Handle(HWND h, UINT m, WPARAM w, LPARAM l) {
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
     case WM_MBUTTONUP: {
-        if (ButtonMask(w) == 0 && GetCapture() == h) ReleaseCapture();
+        // A left press and release over the box is a click. It is decided
+        // before the capture goes, as losing the capture cancels a press.
+        bool click = false;
         if (m == WM_LBUTTONUP && leftDown_) {
             leftDown_ = false;
             RECT c;
             GetClientRect(h, &c);
             POINT pt = {GET_X_LPARAM(l), GET_Y_LPARAM(l)};
-            if (PtInRect(&c, pt) && OnClick) OnClick();
+            click = PtInRect(&c, pt) != FALSE;
         }
+        if (ButtonMask(w) == 0 && GetCapture() == h) ReleaseCapture();
+        if (click && OnClick) OnClick();
         return 0;
     }
     case WM_CAPTURECHANGED:
