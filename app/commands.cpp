@@ -11,15 +11,20 @@ constexpr int kUndoButton = 7;
 void frmMain::tbToolBar_ButtonClick(const forms::Toolbar::Button& Button) {
     // Exact, case-sensitive keys; the first that matches runs, any other runs nothing.
     const std::wstring& key = Button.key;
-    if (key == L"New") mnuFileNew_Click();
-    else if (key == L"Open") mnuFileOpen_Click();
-    else if (key == L"Save") mnuFileSave_Click();
-    else if (key == L"Print") mnuFilePrint_Click();
-    else if (key == L"Undo") mnuEditUndo_Click();
-    else if (key == L"Redo") mnuEditRedo_Click();
-    else if (key == L"Cut") mnuEditCut_Click();
-    else if (key == L"Copy") mnuEditCopy_Click();
-    else if (key == L"Paste") mnuEditPaste_Click();
+    try {
+        if (key == L"New") mnuFileNew_Click();
+        else if (key == L"Open") mnuFileOpen_Click();
+        else if (key == L"Save") mnuFileSave_Click();
+        else if (key == L"Print") mnuFilePrint_Click();
+        else if (key == L"Undo") mnuEditUndo_Click();
+        else if (key == L"Redo") mnuEditRedo_Click();
+        else if (key == L"Cut") mnuEditCut_Click();
+        else if (key == L"Copy") mnuEditCopy_Click();
+        else if (key == L"Paste") mnuEditPaste_Click();
+    } catch (...) {
+        // An error that escapes a command run from the toolbar is dropped
+        // without a message; the commands tell the user of their own failures.
+    }
 }
 
 void frmMain::SetStatusText(const std::wstring& text) { sbStatusBar.SetSimpleText(text); }

@@ -33,7 +33,12 @@ public:
         ofn.nMaxFile = static_cast<DWORD>(name.size());
         ofn.lpstrTitle = r.title.empty() ? nullptr : r.title.c_str();
         ofn.Flags = r.flags | OFN_EXPLORER | OFN_HIDEREADONLY;
+        // The dialog may move the current directory to the folder the user
+        // browsed to; files named relative to it (the undo snapshot) stay put.
+        std::vector<wchar_t> cwd(32768, L'\0');
+        const bool keep = GetCurrentDirectoryW(DWORD(cwd.size()), cwd.data()) != 0;
         const BOOL ok = r.kind == FileDialogKind::Open ? GetOpenFileNameW(&ofn) : GetSaveFileNameW(&ofn);
+        if (keep) SetCurrentDirectoryW(cwd.data());
         if (!ok) return false;
         chosen = name.data();
         return true;
