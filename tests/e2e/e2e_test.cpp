@@ -122,11 +122,12 @@ protected:
     std::unique_ptr<Program> program;
 };
 
-TEST_F(EndToEnd, LeftPressStampsRightPressErasesAndClosingWithNoDeletesTheSnapshot) {
+TEST_F(EndToEnd, LeftPressAndDragStampRightPressErasesAndClosingWithNoDeletesTheSnapshot) {
     EXPECT_TRUE(FileExists(File(L"gptmp.~mp"))) << "no snapshot written at start-up";
     const uint32_t background = forms::ToPixel(GetSysColor(COLOR_WINDOW));
-    Stamp(45, 27);       // column 2, row 1
-    Stamp(65, 27);       // column 3, row 1
+    program->Press(1, 45, 27);   // column 2, row 1
+    program->Drag(65, 27);       // column 3, row 1: a drag stamps too
+    program->Release(1, 65, 27);
     program->Press(2, 65, 27);
     program->Release(2, 65, 27);
 
