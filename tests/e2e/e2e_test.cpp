@@ -21,6 +21,8 @@ constexpr UINT kFileNew = MenuId(1);      // File > New
 constexpr UINT kFileOpen = MenuId(2);     // File > Open...
 constexpr UINT kFileSaveAs = MenuId(6);   // File > Save As...
 constexpr UINT kEditUndo = MenuId(18);    // Edit > Undo
+// Toolbar buttons by position, from 1 (app/menus.cpp).
+constexpr int kSaveButton = 3;
 
 // Places in the main window's client area and on its pages.
 constexpr POINT kModeButton = {60, 42};
@@ -168,6 +170,14 @@ TEST_F(EndToEnd, NewStampSaveAsUndoAndOpenThroughTheMenus) {
     const forms::Picture reopened = SaveAs(L"reopened.bmp");
     ASSERT_FALSE(reopened.empty());
     EXPECT_TRUE(ShowsTile(reopened, 0, 0, saved, saved.Width(), saved.Height())) << "Open did not load the map";
+
+    // Save, from the toolbar, writes where the last Save As did, without asking.
+    Stamp(85, 27);
+    program->ToolbarButton(kSaveButton);
+    ASSERT_TRUE(program->Answer(L"Grimplan", IDOK)) << "no \"Map saved as\" message";
+    const forms::Picture resaved = ReadPicture(File(L"reopened.bmp"));
+    EXPECT_TRUE(ShowsTile(resaved, 80, 20, Asset(L"PBFLOOR"), 20, 20));
+    EXPECT_TRUE(ShowsTile(resaved, 40, 20, Asset(L"PBFLOOR"), 20, 20));
 }
 
 TEST_F(EndToEnd, PaletteTilesOfBothSetsWallsAndDoors) {
