@@ -7,23 +7,17 @@ const wchar_t kDisclaimer[] =
     L"Grimplan may be copied and given to others freely, provided it is passed on whole and unchanged, with this "
     L"notice, and not sold. It comes without warranty of any kind: you use it at your own risk.";
 
-namespace {
-constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME;
-constexpr float kOuterWidth = 5865, kOuterHeight = 3630;   // twips
-}
-
 frmAbout::frmAbout() {
     Design d;
     d.caption = L"About Grimplan";
-    d.style = kStyle;
-    d.exStyle = kExStyle;
+    d.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+    d.exStyle = WS_EX_DLGMODALFRAME;
     d.scale = forms::ScaleMode::Twips;
-    // The outer size is the designed one: the client area is what the frame leaves.
-    RECT frame = {0, 0, 0, 0};
-    AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
-    d.clientWidth = kOuterWidth - float((frame.right - frame.left) * forms::TwipsPerPixel());
-    d.clientHeight = kOuterHeight - float((frame.bottom - frame.top) * forms::TwipsPerPixel());
+    // The client area holds the whole design: the artwork ends at 5865 and
+    // the lower button at 3420. (As the outer size, the frame would cut off
+    // the button and the artwork's right edge.)
+    d.clientWidth = 5865;
+    d.clientHeight = 3630;
     d.back = RGB(0xFF, 0xFF, 0xFF);
     d.centerOwner = true;
     SetDesign(d);
@@ -37,9 +31,10 @@ void frmAbout::InitializeComponent() {
     picIcon.Create(self, 120, 0, 5745, 2310, art);
     picIcon.SetPicture(LoadAsset(L"ABOUT"));
 
-    // The etched separator: a grey line with a white one under it.
-    AddLine(225, 2430, 5657, 2430, RGB(0x80, 0x80, 0x80), 1);
+    // The etched separator: a grey line over a white one two pixels wide
+    // (the grey one drawn last, so that the white one does not cover it).
     AddLine(240, 2445, 5657, 2445, RGB(0xFF, 0xFF, 0xFF), 2);
+    AddLine(225, 2430, 5657, 2430, RGB(0x80, 0x80, 0x80), 1);
 
     lblDisclaimer.Create(self, kDisclaimer, 255, 2625, 3870, 825, {L"Arial Narrow", 8.25f, false});
 

@@ -48,6 +48,8 @@ void frmBrowser::InitializeComponent() {
     }
 
     lblAddress.Create(self, L"&Address:", 8, 43, 52, 17, kBold);
+    // Its "&" marks the access key, underlined, rather than showing itself.
+    SetWindowLongW(lblAddress.hWnd(), GWL_STYLE, GetWindowLongW(lblAddress.hWnd(), GWL_STYLE) & ~SS_NOPREFIX);
     cboAddress.Create(self, forms::ComboBox::Style::DropDownCombo, 64, 39, 389, kNarrow);
     cboAddress.SetText(HomePageAddress);
     cboAddress.OnClick = [this] {

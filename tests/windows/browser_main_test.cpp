@@ -129,6 +129,17 @@ TEST_F(BrowserFromMain, TheSystemControlIsCreatedInPlaceAndNavigated) {
     // The polling ends as soon as the control says it is not busy.
     EXPECT_TRUE(PumpUntil([&] { return !w->timTimer.Enabled(); }));
     EXPECT_NE(w->StatusBar1.SimpleText(), L"Contacting server...");
+    // Its events arrive through the sink: here the download of the attempt
+    // ends (a navigation never completes without an engine).
+    int downloads = 0;
+    const auto handler = real->OnDownloadComplete;
+    real->OnDownloadComplete = [&] {
+        ++downloads;
+        handler();
+    };
+    w->ButtonRefresh_Click();
+    w->ButtonHome_Click();
+    EXPECT_TRUE(PumpUntil([&] { return downloads > 0; }));
     // Requests it refuses are skipped.
     w->ButtonBack_Click();
     w->ButtonStop_Click();
