@@ -147,6 +147,13 @@ int Bench(frmMain& main, BenchDialogs& dialogs, const std::wstring& folder) {
     PrintDecodeParts(forms::EncodeBmp(image), limit);
     const forms::Picture picture = canvas.Image();
     Print({"  SetPicture of the canvas", MedianMs([&](int) { canvas.SetPicture(picture); }, idle), limit, canvasLimit});
+    Print({"  pointers to the hourglass and back (Undo)", MedianMs([&](int) {
+               main.SetPointer(forms::MousePointer::Hourglass);
+               canvas.SetPointer(forms::MousePointer::Hourglass);
+               main.SetPointer(forms::MousePointer::Default);
+               canvas.SetPointer(forms::MousePointer::Cross);
+           }),
+           limit, canvasLimit});
     PrintTurnParts(main.Picture1, main.Custom, 2000, CopyMs(size_t(2000) * 2000 * 4));
 
     std::printf("\nA ratio is the operation's time over the limit beside it: 1 is as fast as the machine moves "

@@ -1,6 +1,7 @@
 #include "bench/parts.h"
 
 #include "bench/timing.h"
+#include "editor/rotation.h"
 
 #include <ole2.h>
 #include <olectl.h>
@@ -75,6 +76,12 @@ void PrintTurnParts(forms::PictureBox& preview, forms::PictureBox& custom, int s
                       box = "    SetPicture of the custom box, " + size;
     Print({create.c_str(), MedianMs([&](int) { forms::Bitmap::Create(side, side, 0); }), limit, "memcpy of the tile"});
     const forms::Picture tile(forms::Bitmap::Create(side, side, 0));
+    std::vector<uint32_t> turned(size_t(side) * side);
+    const std::string pixels = "    TurnPixels " + size + ", both ways";
+    Print({pixels.c_str(), MedianMs([&](int i) {
+               TurnPixels(tile.bitmap()->row(0), side, side, side, turned.data(), i % 2 == 0);
+           }),
+           limit, "memcpy of the tile"});
     Print({set.c_str(), MedianMs([&](int) { preview.SetPicture(tile); }), limit, "memcpy of the tile"});
     Print({box.c_str(), MedianMs([&](int) { custom.SetPicture(tile); }), limit, "memcpy of the tile"});
 }
