@@ -210,6 +210,12 @@ TEST_F(CustomTiles, AFailingLoadSaysWhyAndLeavesEverythingAsItWas) {
         return std::string(bytes.begin(), bytes.end());
     }();
     WriteBytes(L"wide.bmp", wide);
+    // A JPEG whose frame header claims 60000 x 60000 pixels.
+    std::string jpeg = ResourceBytes(L"PBFLOOR");
+    const size_t frame = jpeg.find("\xFF\xC0");
+    ASSERT_NE(frame, std::string::npos);
+    jpeg.replace(frame + 5, 4, "\xEA\x60\xEA\x60");
+    WriteBytes(L"huge.jpg", jpeg);
     WriteBytes(L"text.bmp", "This is not a picture.\r\n");
     const std::string good = [] {
         std::vector<uint8_t> b = forms::EncodeBmp(*Pattern(40, 40).bitmap());
@@ -218,7 +224,7 @@ TEST_F(CustomTiles, AFailingLoadSaysWhyAndLeavesEverythingAsItWas) {
     WriteBytes(L"cut.bmp", good.substr(0, good.size() / 2));
     WriteBytes(L"empty.bmp", "");
 
-    for (const wchar_t* name : {L"missing.bmp", L"text.bmp", L"cut.bmp", L"empty.bmp", L"huge.bmp", L"wide.bmp"}) {
+    for (const wchar_t* name : {L"missing.bmp", L"text.bmp", L"cut.bmp", L"empty.bmp", L"huge.bmp", L"wide.bmp", L"huge.jpg"}) {
         const std::string what = Narrow(name);
         dialogs->messages.clear();
         Load(0, name);
