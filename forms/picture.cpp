@@ -119,6 +119,32 @@ const wchar_t* Incomplete(const uint8_t* b, size_t n) {
     return nullptr;
 }
 
+// A Windows bitmap file converted by GDI itself, straight into our image:
+// the same platform decoder, without OLE's extra copies of a large map.
+// Returns an empty picture when GDI does not take the file; OLE then tries.
+Picture FromBitmapFile(const uint8_t* b, size_t n, std::wstring& error) {
+    if (n < 54 || b[0] != 'B' || b[1] != 'M') return {};
+    const uint32_t offset = Le32(b + 10), header = Le32(b + 14);
+    if (header < 40 || offset >= n || 14 + size_t(header) > n) return {};
+    BITMAPINFOHEADER info;
+    std::memcpy(&info, b + 14, sizeof(info));
+    if (info.biPlanes != 1 || info.biWidth <= 0 || info.biHeight == 0) return {};
+    const int height = info.biHeight < 0 ? -info.biHeight : info.biHeight;
+    auto dib = Bitmap::Create(info.biWidth, height, 0, &error);
+    if (!dib) return {};
+    // The header, its colour table and masks, as GDI expects them: aligned.
+    std::vector<uint8_t> head(b + 14, b + offset);
+    MemoryDC dc(CreateCompatibleDC(nullptr));
+    const int lines = SetDIBits(dc.get(), dib->handle(), 0, UINT(height), b + offset,
+                                reinterpret_cast<const BITMAPINFO*>(head.data()), DIB_RGB_COLORS);
+    GdiFlush();
+    if (lines != height) {
+        error.clear();
+        return {};
+    }
+    return Picture(std::move(dib));
+}
+
 } // namespace
 
 Picture DecodePicture(const void* data, size_t size, std::wstring& error) {
@@ -134,6 +160,8 @@ Picture DecodePicture(const void* data, size_t size, std::wstring& error) {
         error = why;
         return {};
     }
+    Picture bmp = FromBitmapFile(static_cast<const uint8_t*>(data), size, error);
+    if (!bmp.empty() || !error.empty()) return bmp;
     HGLOBAL mem = GlobalAlloc(GMEM_MOVEABLE, size);
     if (!mem) {
         error = L"There is not enough memory to read the file.";

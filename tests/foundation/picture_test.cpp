@@ -104,3 +104,42 @@ TEST(PictureFiles, UnreadableFilesFailWithTheirName) {
         EXPECT_NE(error.find(name), std::wstring::npos);
     }
 }
+
+TEST(PictureFiles, PalettizedAndTopDownBitmapsLoadWithTheirColours) {
+    ScratchFolder folder;
+    auto header = [](int w, int h, int bits, int colours, size_t pixelBytes) {
+        std::string s(54 + colours * 4, '\0');
+        auto put32 = [&](size_t at, uint32_t v) { for (int i = 0; i < 4; ++i) s[at + i] = char(v >> (8 * i)); };
+        s[0] = 'B';
+        s[1] = 'M';
+        put32(2, uint32_t(s.size() + pixelBytes));
+        put32(10, uint32_t(s.size()));
+        put32(14, 40);
+        put32(18, uint32_t(w));
+        put32(22, uint32_t(h));
+        s[26] = 1;
+        s[28] = char(bits);
+        put32(46, uint32_t(colours));
+        return s;
+    };
+    // 2 x 2, 8 bits: palette red, blue; bottom row red blue, top row blue red.
+    std::string pal = header(2, 2, 8, 2, 8);
+    pal[54] = 0; pal[55] = 0; pal[56] = char(0xFF);   // red (blue, green, red, 0)
+    pal[58] = char(0xFF); pal[59] = 0; pal[60] = 0;   // blue
+    pal += std::string("\0\1\0\0\1\0\0\0", 8);
+    WriteBytes(L"pal.bmp", pal);
+    // 1 x 2, 24 bits, top-down: green above white.
+    std::string top = header(1, -2, 24, 0, 8);
+    top += std::string("\0\xFF\0\0\xFF\xFF\xFF\0", 8);
+    WriteBytes(L"top.bmp", top);
+
+    const forms::Picture p = ReadPicture(folder.file(L"pal.bmp"));
+    ASSERT_EQ(p.Width(), 2);
+    EXPECT_EQ(p.bitmap()->row(1)[0], 0xFF0000u);
+    EXPECT_EQ(p.bitmap()->row(1)[1], 0x0000FFu);
+    EXPECT_EQ(p.bitmap()->row(0)[0], 0x0000FFu);
+    const forms::Picture t = ReadPicture(folder.file(L"top.bmp"));
+    ASSERT_EQ(t.Height(), 2);
+    EXPECT_EQ(t.bitmap()->row(0)[0], 0x00FF00u);
+    EXPECT_EQ(t.bitmap()->row(1)[0], 0xFFFFFFu);
+}
