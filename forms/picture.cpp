@@ -194,7 +194,10 @@ Picture LoadPicture(const std::wstring& path, std::wstring& error) {
     LARGE_INTEGER size = {};
     if (!GetFileSizeEx(f.get(), &size)) return fail(SystemMessage(GetLastError()));
     if (size.QuadPart > 256 * 1024 * 1024) return fail(L"The file is too large to be a picture Grimplan can use.");
-    std::vector<uint8_t> bytes(static_cast<size_t>(size.QuadPart));
+    // One buffer serves every load: a map's worth of fresh pages at each
+    // Undo would cost more than reading the file.
+    static std::vector<uint8_t> bytes;
+    bytes.resize(static_cast<size_t>(size.QuadPart));
     DWORD got = 0;
     if (!bytes.empty() && (!ReadFile(f.get(), bytes.data(), DWORD(bytes.size()), &got, nullptr) || got != bytes.size()))
         return fail(SystemMessage(GetLastError()));
@@ -215,10 +218,17 @@ Picture LoadPictureResource(const wchar_t* name, HMODULE module) {
 }
 
 std::vector<uint8_t> EncodeBmp(const Bitmap& image) {
+    std::vector<uint8_t> out;
+    EncodeBmp(image, out);
+    return out;
+}
+
+void EncodeBmp(const Bitmap& image, std::vector<uint8_t>& out) {
     const int w = image.width(), h = image.height();
     const size_t stride = (size_t(w) * 3 + 3) & ~size_t(3);
     const size_t header = 14 + 40;
-    std::vector<uint8_t> out(header + stride * h);
+    out.assign(header, 0);
+    out.resize(header + stride * h);
     auto put16 = [&](size_t at, uint16_t v) { out[at] = uint8_t(v); out[at + 1] = uint8_t(v >> 8); };
     auto put32 = [&](size_t at, uint32_t v) { for (int i = 0; i < 4; ++i) out[at + i] = uint8_t(v >> (8 * i)); };
     out[0] = 'B';
@@ -245,8 +255,8 @@ std::vector<uint8_t> EncodeBmp(const Bitmap& image) {
             dst[2] = uint8_t(p >> 16);
             dst += 3;
         }
+        for (size_t pad = size_t(w) * 3; pad < stride; ++pad) dst[pad - size_t(w) * 3] = 0;
     }
-    return out;
 }
 
 bool SavePicture(const Bitmap& image, const std::wstring& path, std::wstring& error) {
@@ -260,7 +270,9 @@ bool SavePicture(const Bitmap& image, const std::wstring& path, std::wstring& er
         return fail(L"That name belongs to a folder.");
     if (attrs != INVALID_FILE_ATTRIBUTES && (attrs & FILE_ATTRIBUTE_READONLY))
         return fail(L"The file is read-only.");
-    const std::vector<uint8_t> bytes = EncodeBmp(image);
+    // One buffer serves every save (a snapshot is written at every press).
+    static std::vector<uint8_t> bytes;
+    EncodeBmp(image, bytes);
 
     std::wstring temp;
     HANDLE h = INVALID_HANDLE_VALUE;

@@ -66,6 +66,7 @@ Picture DecodePicture(const void* data, size_t size, std::wstring& error);
 
 // The bytes of a 24-bit bottom-up Windows bitmap file of the given image.
 std::vector<uint8_t> EncodeBmp(const Bitmap& image);
+void EncodeBmp(const Bitmap& image, std::vector<uint8_t>& out);  // reuses out's memory
 // Writes the image as a Windows bitmap file: first to a temporary file beside
 // the target, then replaces the target in one rename, so a failed save never
 // destroys the file that was there. On failure sets `error`.
