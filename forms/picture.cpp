@@ -203,6 +203,7 @@ Picture LoadPicture(const std::wstring& path, std::wstring& error) {
         return fail(SystemMessage(GetLastError()));
     std::wstring why;
     Picture p = DecodePicture(bytes.data(), bytes.size(), why);
+    if (bytes.capacity() > 64 * 1024 * 1024) std::vector<uint8_t>().swap(bytes);  // keep only map-sized memory
     if (p.empty()) return fail(why);
     return p;
 }
