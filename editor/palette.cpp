@@ -14,6 +14,9 @@ void frmMain::CreatePalettes() {
     TabStrip1.OnClick = [this] { TabStrip1_Click(); };
     TabStrip2.Create(self, {L"Tiles", L"Custom"}, 9, 192, 154, 225, kNarrow);
     TabStrip2.OnClick = [this] { TabStrip2_Click(); };
+    // Four captions in 154 pixels: one row of tabs, no scroll arrows.
+    TabStrip1.SetTabPadding(3, 3);
+    TabStrip2.SetTabPadding(3, 3);
     for (int i = 1; i <= 4; ++i) Frame1(i).Create(self, 16, 232, i == 1 ? 142.0f : 145.0f, 177);
     Frame2(1).Create(self, 16, 224, 142, 185);
     Frame2(2).Create(self, 16, 224, 145, 185);

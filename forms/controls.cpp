@@ -224,10 +224,6 @@ void TabStrip::Create(const Parent& p, const std::vector<std::wstring>& tabs, fl
                       float height, const Font& font) {
     CreateWindowIn(p, WC_TABCONTROLW, L"", WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP, 0, left, top, width, height);
     SetFont(font);
-    // Tabs as wide as their captions and a little padding, so that a narrow
-    // strip shows all its tabs in one row rather than scroll arrows.
-    SendMessageW(hwnd_, TCM_SETMINTABWIDTH, 0, 0);
-    SendMessageW(hwnd_, TCM_SETPADDING, 0, MAKELPARAM(3, 3));
     // Drawn in the classic style, so that the area below the tabs has the
     // button-face colour of the pages that lie on it.
     DrawClassic(hwnd_);
@@ -237,6 +233,12 @@ void TabStrip::Create(const Parent& p, const std::vector<std::wstring>& tabs, fl
         item.pszText = const_cast<wchar_t*>(tabs[i].c_str());
         SendMessageW(hwnd_, TCM_INSERTITEMW, i, reinterpret_cast<LPARAM>(&item));
     }
+}
+
+void TabStrip::SetTabPadding(int horizontal, int vertical) {
+    SendMessageW(hwnd_, TCM_SETPADDING, 0, MAKELPARAM(horizontal, vertical));
+    SendMessageW(hwnd_, TCM_SETMINTABWIDTH, 0, 0);  // lays the tabs out again
+    InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
 int TabStrip::TabCount() const { return static_cast<int>(SendMessageW(hwnd_, TCM_GETITEMCOUNT, 0, 0)); }

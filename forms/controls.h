@@ -71,6 +71,9 @@ class TabStrip : public Control {
 public:
     void Create(const Parent& p, const std::vector<std::wstring>& tabs, float left, float top, float width,
                 float height, const Font& font = {});
+    // Tabs as wide as their captions with this padding beside them (the
+    // default is wider), so that a narrow strip shows all its tabs in one row.
+    void SetTabPadding(int horizontal, int vertical);
     int TabCount() const;
     int SelectedIndex() const;           // from 1
     // Selects a tab and raises Click, as a user's click does.
