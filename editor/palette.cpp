@@ -31,6 +31,9 @@ void frmMain::CreatePalettes() {
         box->SetPicture(LoadAsset(resource.c_str()));
         box->SetToolTipText(e.TileName);
         box->OnClick = [this, &e] { SelectPaletteTile(e); };
+        // A box's margin reaches into the next slots; each box lies in front
+        // of those before it, so that no margin hides a tile's picture.
+        SetWindowPos(box->hWnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         paletteBoxes_.push_back(std::move(box));
     }
 }

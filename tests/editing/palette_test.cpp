@@ -116,6 +116,21 @@ TEST_F(Palette, BoxesSitOnTheirPagesWithTheirPictureTooltipAndPageColour) {
     }
 }
 
+TEST_F(Palette, EveryPixelOfATilesImageBelongsToItsOwnBox) {
+    // Some boxes reach into the next slot below; their margin must not hide
+    // the image of the tile there.
+    for (size_t i = 0; i < kPaletteSize; ++i) {
+        const TileEntry& e = kPalette[i];
+        const HWND page = GetParent(main->PaletteBox(i).hWnd());
+        int elsewhere = 0;
+        for (int y = 0; y < e.ImageHeight; ++y)
+            for (int x = 0; x < e.ImageWidth; ++x)
+                elsewhere += ChildWindowFromPointEx(page, {e.Left + x, e.Top + y}, CWP_SKIPINVISIBLE) !=
+                             main->PaletteBox(i).hWnd();
+        EXPECT_EQ(elsewhere, 0) << Narrow(e.BoxName);
+    }
+}
+
 TEST_F(Palette, AClickAnywhereInABoxSelectsItsTile) {
     for (size_t i = 0; i < kPaletteSize; ++i) {
         const TileEntry& e = kPalette[i];
