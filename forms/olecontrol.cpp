@@ -154,6 +154,7 @@ private:
     ULONG refs_ = 1;
 };
 
+OleControl::OleControl() = default;
 OleControl::~OleControl() { Close(); }
 
 HRESULT OleControl::Create(const Parent& p, REFCLSID classId, float left, float top, float width, float height) {
@@ -175,14 +176,14 @@ HRESULT OleControl::Create(const Parent& p, REFCLSID classId, float left, float 
     ComPtr<IOleObject> object;
     HRESULT hr = CoCreateInstance(classId, nullptr, CLSCTX_INPROC_SERVER, IID_IOleObject, object.put_void());
     if (SUCCEEDED(hr)) {
-        site_ = new (std::nothrow) Site(hwnd_);
-        hr = site_ ? object->SetClientSite(static_cast<IOleClientSite*>(site_)) : E_OUTOFMEMORY;
+        *site_.put() = new (std::nothrow) Site(hwnd_);
+        hr = site_ ? object->SetClientSite(static_cast<IOleClientSite*>(site_.get())) : E_OUTOFMEMORY;
     }
     if (SUCCEEDED(hr)) {
         if (ComPtr<IPersistStreamInit> init; SUCCEEDED(object->QueryInterface(IID_IPersistStreamInit, init.put_void())))
             init->InitNew();
         RECT r = ClientRectOf(hwnd_);
-        hr = object->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, static_cast<IOleClientSite*>(site_), 0, hwnd_, &r);
+        hr = object->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, static_cast<IOleClientSite*>(site_.get()), 0, hwnd_, &r);
     }
     if (SUCCEEDED(hr)) {
         object_ = object;
@@ -194,8 +195,7 @@ HRESULT OleControl::Create(const Parent& p, REFCLSID classId, float left, float 
     }
     if (site_) {
         site_->Detach();
-        site_->Release();
-        site_ = nullptr;
+        site_ = ComPtr<Site>();
     }
     DestroyWindow(std::exchange(hwnd_, nullptr));
     return hr;
@@ -206,35 +206,27 @@ HRESULT OleControl::Advise(REFIID events, EventHandler handler) {
     if (point_) return CONNECT_E_ADVISELIMIT;  // one sink per control
     ComPtr<IConnectionPointContainer> points = As<IConnectionPointContainer>(IID_IConnectionPointContainer);
     if (!points) return E_NOINTERFACE;
-    IConnectionPoint* point = nullptr;
-    HRESULT hr = points->FindConnectionPoint(events, &point);
+    ComPtr<IConnectionPoint> point;
+    HRESULT hr = points->FindConnectionPoint(events, point.put());
     if (FAILED(hr)) return hr;
-    Sink* sink = new (std::nothrow) Sink(events, std::move(handler));
-    if (!sink) {
-        point->Release();
-        return E_OUTOFMEMORY;
-    }
-    hr = point->Advise(static_cast<IDispatch*>(sink), &cookie_);
-    if (SUCCEEDED(hr)) {
-        point_ = point;
-        sinkRef_ = sink;
-    } else {
-        point->Release();
-        sink->Release();
-    }
-    return hr;
+    ComPtr<Sink> sink;
+    *sink.put() = new (std::nothrow) Sink(events, std::move(handler));
+    if (!sink) return E_OUTOFMEMORY;
+    hr = point->Advise(static_cast<IDispatch*>(sink.get()), &cookie_);
+    if (FAILED(hr)) return hr;
+    point_ = point;
+    sink_ = sink;
+    return S_OK;
 }
 
 void OleControl::Close() {
     if (point_) {
         point_->Unadvise(cookie_);
-        point_->Release();
-        point_ = nullptr;
+        point_ = ComPtr<IConnectionPoint>();
     }
-    if (sinkRef_) {
-        sinkRef_->Detach();
-        sinkRef_->Release();
-        sinkRef_ = nullptr;
+    if (sink_) {
+        sink_->Detach();   // a control that still holds it calls no one
+        sink_ = ComPtr<Sink>();
     }
     if (object_) {
         if (ComPtr<IOleInPlaceObject> inPlace = As<IOleInPlaceObject>(IID_IOleInPlaceObject)) inPlace->InPlaceDeactivate();
@@ -244,8 +236,7 @@ void OleControl::Close() {
     }
     if (site_) {
         site_->Detach();
-        site_->Release();
-        site_ = nullptr;
+        site_ = ComPtr<Site>();
     }
 }
 

@@ -17,6 +17,7 @@ public:
     // An event of the control: its dispatch identifier and arguments.
     using EventHandler = std::function<void(DISPID id, DISPPARAMS& args)>;
 
+    OleControl();
     ~OleControl() override;
     // Creates the object by class identifier in a new child window and
     // activates it in place. On failure nothing is left and the result says why
@@ -43,9 +44,9 @@ private:
     static LRESULT CALLBACK Proc(HWND, UINT, WPARAM, LPARAM);
 
     ComPtr<IOleObject> object_;
-    Site* site_ = nullptr;             // references held by this control
-    Sink* sinkRef_ = nullptr;
-    IConnectionPoint* point_ = nullptr;
+    ComPtr<Site> site_;
+    ComPtr<Sink> sink_;
+    ComPtr<IConnectionPoint> point_;
     DWORD cookie_ = 0;
 };
 

@@ -4,6 +4,8 @@
 #include "app/resources.h"
 #include "windows/frmAbout.h"
 
+#include <cstdlib>
+
 namespace {
 COLORREF ScreenPixel(HWND window, int x, int y) {
     HDC dc = GetDC(window);
@@ -137,7 +139,7 @@ namespace {
 struct Observed {
     frmMain* main = nullptr;
     int shown = 0;
-    bool owned = true, mainDisabled = true, visible = true;
+    bool owned = true, mainDisabled = true, visible = true, centred = true;
     HWND lastWindow = nullptr;
 };
 Observed g_observed;
@@ -150,6 +152,11 @@ void CALLBACK CloseAbout(HWND, UINT, UINT_PTR id, DWORD) {
             g_observed.owned &= GetWindow(about->hWnd(), GW_OWNER) == g_observed.main->hWnd();
             g_observed.mainDisabled &= !IsWindowEnabled(g_observed.main->hWnd());
             g_observed.visible &= about->Visible();
+            RECT o, me;
+            GetWindowRect(g_observed.main->hWnd(), &o);
+            GetWindowRect(about->hWnd(), &me);
+            g_observed.centred &= std::abs((o.left + o.right) - (me.left + me.right)) <= 2 &&
+                                  std::abs((o.top + o.bottom) - (me.top + me.bottom)) <= 2;
             g_observed.lastWindow = about->hWnd();
             about->cmdOK.Click();
             return;
@@ -173,6 +180,7 @@ TEST_F(HelpAbout, ShowsAFreshAboutBoxModallyOwnedByTheMainWindow) {
     EXPECT_TRUE(g_observed.owned);
     EXPECT_TRUE(g_observed.mainDisabled);
     EXPECT_TRUE(g_observed.visible);
+    EXPECT_TRUE(g_observed.centred);
     EXPECT_TRUE(IsWindowEnabled(main->hWnd()));
     for (forms::Form* f : forms::Forms()) EXPECT_EQ(dynamic_cast<frmAbout*>(f), nullptr);
 }
