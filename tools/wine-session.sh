@@ -57,6 +57,9 @@ prefix_up() {
   # A virtual desktop gives windows their frames and keeps maximize stable.
   timeout 60 wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >>"$state/wineboot.log" 2>&1 </dev/null 9>&-
   timeout 60 wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1800x1250 /f >>"$state/wineboot.log" 2>&1 </dev/null 9>&-
+  # Arial Narrow, the panel's and the tabs' font, is metric-compatible with
+  # Liberation Sans Narrow; without this Wine draws it in plain Liberation Sans.
+  timeout 60 wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Arial Narrow' /d 'Liberation Sans Narrow' /f >>"$state/wineboot.log" 2>&1 </dev/null 9>&-
   timeout 60 wineserver -w 9>&-
   touch "$state/prefix.ready"
 }
