@@ -74,6 +74,7 @@ TEST_F(BrowserWindow, IsBuiltAndLaidOutAsDesigned) {
         left += 37;
     }
     EXPECT_EQ(window->lblAddress.Caption(), L"&Address:");
+    EXPECT_FALSE(GetWindowLongW(window->lblAddress.hWnd(), GWL_STYLE) & SS_NOPREFIX);   // shown as an access key
     EXPECT_EQ(window->cboAddress.Left(), 64);
     EXPECT_EQ(window->cboAddress.Top(), 39);
     // The layout at the designed size.
