@@ -37,6 +37,20 @@ Control::~Control() {
 
 Control* Control::FromHwnd(HWND h) { return h ? static_cast<Control*>(GetPropW(h, kControlProp)) : nullptr; }
 
+bool Control::Route(UINT message, WPARAM w, LPARAM l, LRESULT& result) {
+    result = 0;
+    if (message == WM_COMMAND) {
+        Control* c = FromHwnd(reinterpret_cast<HWND>(l));
+        return c && c->OnCommand(w, l);
+    }
+    if (message == WM_NOTIFY) {
+        auto* hdr = reinterpret_cast<NMHDR*>(l);
+        Control* c = FromHwnd(hdr->hwndFrom);
+        return c && c->OnNotify(hdr, result);
+    }
+    return false;
+}
+
 void Control::CreateWindowIn(const Parent& parent, const wchar_t* cls, const wchar_t* text, DWORD style, DWORD exStyle,
                              float left, float top, float width, float height) {
     form_ = parent.form;

@@ -56,6 +56,9 @@ public:
     virtual bool OnNotify(NMHDR*, LRESULT&) { return false; }
 
     static Control* FromHwnd(HWND h);
+    // Hands a child's WM_COMMAND or WM_NOTIFY to the control it came from;
+    // false when no control of ours took it.
+    static bool Route(UINT message, WPARAM w, LPARAM l, LRESULT& result);
 
 protected:
     // Creates the window, position and size given in the form's scale.

@@ -57,10 +57,11 @@ bool CommandButton::OnCommand(WPARAM w, LPARAM) {
 // ComboBox ---------------------------------------------------------------------
 
 void ComboBox::Create(const Parent& p, Style style, float left, float top, float width, const Font& font) {
+    style_ = style;
     const DWORD kind = style == Style::DropDownList ? CBS_DROPDOWNLIST : CBS_DROPDOWN | CBS_AUTOHSCROLL;
     // The window's height includes the dropped list.
     CreateWindowIn(p, L"COMBOBOX", L"", WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | kind, 0, left, top, width,
-                   p.form->FromPixels(240));
+                   p.form->FromPixels(kDroppedHeight));
     SetFont(font);
     if (style == Style::DropDownCombo) {
         COMBOBOXINFO info = {};
@@ -116,8 +117,15 @@ void ComboBox::SetText(const std::wstring& text) { SetWindowTextW(hwnd_, text.c_
 
 bool ComboBox::OnCommand(WPARAM w, LPARAM) {
     if (HIWORD(w) != CBN_SELCHANGE) return false;
+    // The edit box takes the picked entry only after this notification; the
+    // Click handler must already see it as the text.
+    if (style_ == Style::DropDownCombo && ListIndex() >= 0) SetText(List(ListIndex()));
     if (OnClick) OnClick();
     return true;
+}
+
+void ComboBox::SetWidth(float width) {
+    SetWindowPos(hwnd_, nullptr, 0, 0, form_->ToPixels(width), kDroppedHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // Frame ------------------------------------------------------------------------
@@ -152,12 +160,9 @@ LRESULT CALLBACK Frame::Proc(HWND h, UINT m, WPARAM w, LPARAM l) {
     Form* form = self ? self->form_ : nullptr;
     switch (m) {
     case WM_COMMAND:
-        if (Control* c = Control::FromHwnd(reinterpret_cast<HWND>(l)); c && c->OnCommand(w, l)) return 0;
-        break;
     case WM_NOTIFY: {
-        auto* hdr = reinterpret_cast<NMHDR*>(l);
-        LRESULT result = 0;
-        if (Control* c = Control::FromHwnd(hdr->hwndFrom); c && c->OnNotify(hdr, result)) return result;
+        LRESULT result;
+        if (Control::Route(m, w, l, result)) return result;
         break;
     }
     case WM_CTLCOLORSTATIC:

@@ -46,6 +46,8 @@ public:
     void SetListIndex(int index);
     std::wstring Text() const;
     void SetText(const std::wstring& text);
+    // A combo box's window includes its dropped list: sizing keeps the list's height.
+    void SetWidth(float width);
 
     std::function<void()> OnClick;
     // A character typed into the edit box; the handler may change it (0 swallows it).
@@ -54,6 +56,8 @@ public:
 
 private:
     static LRESULT CALLBACK EditProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+    Style style_ = Style::DropDownList;
+    static constexpr int kDroppedHeight = 240;  // pixels, the list included
 };
 
 // A borderless container; the controls created in it move and hide with it.

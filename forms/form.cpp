@@ -209,7 +209,8 @@ void Form::Unload() {
     if (owner && IsWindowEnabled(owner) == FALSE) EnableWindow(owner, TRUE);
     DestroyWindow(h);
     tooltips_ = nullptr;
-    if (all.empty()) PostQuitMessage(0);
+    // The message loop ends when no form is left; wake it to see that.
+    if (all.empty()) PostThreadMessageW(GetCurrentThreadId(), WM_NULL, 0, 0);
 }
 
 std::wstring Form::Caption() const {
@@ -349,16 +350,11 @@ LRESULT CALLBACK Form::Proc(HWND h, UINT m, WPARAM w, LPARAM l) {
 LRESULT Form::Handle(HWND h, UINT m, WPARAM w, LPARAM l) {
     switch (m) {
     case WM_COMMAND:
-        if (l) {
-            if (Control* c = Control::FromHwnd(reinterpret_cast<HWND>(l)); c && c->OnCommand(w, l)) return 0;
-        } else if (menu_ && menu_->Run(LOWORD(w))) {
-            return 0;
-        }
-        break;
+        if (!l && menu_ && menu_->Run(LOWORD(w))) return 0;  // a menu item or its shortcut
+        [[fallthrough]];
     case WM_NOTIFY: {
-        auto* hdr = reinterpret_cast<NMHDR*>(l);
-        LRESULT result = 0;
-        if (Control* c = Control::FromHwnd(hdr->hwndFrom); c && c->OnNotify(hdr, result)) return result;
+        LRESULT result;
+        if (l && Control::Route(m, w, l, result)) return result;
         break;
     }
     case WM_CTLCOLORSTATIC:
