@@ -1741,7 +1741,7 @@ def _wall_pixel(col, mapy):
     """Stone wall colour at column col (0..3 across) and map position mapy."""
     v = mapy % 20
     rnd = random.Random(v * 7 + col * 131 + 5)
-    body = [(146, 140, 130), (112, 106, 98), (100, 95, 88), (58, 55, 51)][col]
+    body = [(118, 112, 104), (70, 66, 61), (56, 53, 49), (26, 24, 22)][col]
     if v in (4, 14) or (v == 9 and col in (0, 1)) or (v == 19 and col in (2, 3)):
         body = shade(body, 0.6) if col else shade(body, 0.8)
     elif v in (5, 15):
