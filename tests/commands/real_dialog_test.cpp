@@ -17,8 +17,9 @@ struct Search {
 BOOL CALLBACK FindDialog(HWND h, LPARAM l) {
     auto* s = reinterpret_cast<Search*>(l);
     wchar_t cls[32] = {}, title[128] = {};
+    // Neither call sends a message, so the search never waits for the UI thread.
     GetClassNameW(h, cls, 32);
-    GetWindowTextW(h, title, 128);
+    InternalGetWindowText(h, title, 128);
     if (std::wstring(cls) == L"#32770" && std::wstring(title) == s->title && IsWindowVisible(h)) {
         s->found = h;
         return FALSE;
@@ -48,9 +49,11 @@ private:
         Sleep(200);   // let the dialog finish filling itself in
         HWND box = GetDlgItem(s.found, kFileNameBox);
         wchar_t text[MAX_PATH] = {};
-        SendMessageW(box, WM_GETTEXT, MAX_PATH, reinterpret_cast<LPARAM>(text));
+        DWORD_PTR ignored = 0;
+        SendMessageTimeoutW(box, WM_GETTEXT, MAX_PATH, reinterpret_cast<LPARAM>(text), SMTO_NORMAL, 5000, &ignored);
         offered = text;
-        if (name) SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name));
+        if (name)
+            SendMessageTimeoutW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name), SMTO_NORMAL, 5000, &ignored);
         seen_ = true;
         PostMessageW(s.found, WM_COMMAND, name ? IDOK : IDCANCEL, 0);
     }
