@@ -195,3 +195,17 @@ TEST_F(Failures, UndoWithoutAReadableSnapshotKeepsTheMapAndUndo) {
     EXPECT_EQ(MapPixel(45, 27), 0x314159u);
     EXPECT_FALSE(UndoAvailable());
 }
+
+TEST_F(Failures, ClosingWithYesWhenTheMapFileCannotBeWrittenStillCloses) {
+    SetFileAttributesW(a.c_str(), FILE_ATTRIBUTE_READONLY);
+    dialogs->answers = {IDYES};
+    main->Unload();
+    SetFileAttributesW(a.c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_FALSE(main->Loaded());
+    ASSERT_EQ(dialogs->messages.size(), 2u);
+    EXPECT_EQ(dialogs->messages[0].text, L"Do you want to save your map?");
+    dialogs->messages.erase(dialogs->messages.begin());
+    ExpectToldAbout(a);
+    EXPECT_EQ(Bytes(a), aBytes);
+    EXPECT_FALSE(FileExists(L"gptmp.~mp"));
+}

@@ -127,6 +127,18 @@ TEST_F(MapFiles, SaveAsOntoAnExistingFileAsksAndNoWritesNothing) {
     EXPECT_EQ(main->Caption(), L"Grimplan - other.bmp");
 }
 
+TEST_F(MapFiles, SaveAsAsksBeforeReplacingAHiddenFileToo) {
+    const std::wstring hidden = folder->file(L"hidden.bmp");
+    WriteMap(hidden, 10, 10, 0xFF0000);
+    SetFileAttributesW(hidden.c_str(), FILE_ATTRIBUTE_HIDDEN);
+    const std::string before = Bytes(hidden);
+    SaveAs(hidden, IDNO);
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].text, L"File already exists. Are you sure?");
+    EXPECT_EQ(Bytes(hidden), before);
+    ExpectNoName();
+}
+
 TEST_F(MapFiles, SaveAsOntoExistingAnsweredNoWithoutANameRunsSaveAsAgainOnSave) {
     const std::wstring other = folder->file(L"other.bmp");
     WriteMap(other, 10, 10, 0xFF0000);
