@@ -12,19 +12,8 @@
 namespace tethrin::test {
 namespace {
 
-class Clamp : public ::testing::Test {
+class Clamp : public ControlTest {
 protected:
-    void SetUp() override
-    {
-        control = NewControl();
-        ASSERT_TRUE(control);
-        ResetState(control.Get());
-    }
-    void TearDown() override
-    {
-        if (control)
-            ResetState(control.Get());
-    }
 
     void SetLimits(float minWidth, float minHeight, float maxWidth, float maxHeight)
     {
@@ -41,7 +30,6 @@ protected:
         ASSERT_TRUE(window.Hooked());
     }
 
-    ComPtr<IDispatch> control;
 };
 
 // A record as the window system might have filled it, every field distinct.

@@ -13,21 +13,7 @@
 namespace tethrin::test {
 namespace {
 
-class Dispatch : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        control = NewControl();
-        ASSERT_TRUE(control);
-        ResetState(control.Get());
-    }
-    void TearDown() override
-    {
-        if (control)
-            ResetState(control.Get());
-    }
-    ComPtr<IDispatch> control;
-};
+using Dispatch = ControlTest;
 
 TEST_F(Dispatch, EveryPropertyReadsBackWhatWasWritten)
 {

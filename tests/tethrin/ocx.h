@@ -6,6 +6,8 @@
 #include <oaidl.h>
 #include <wrl/client.h>
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 namespace tethrin::test {
@@ -38,6 +40,23 @@ HRESULT PutHandle(IDispatch* control, HWND window);
 
 // Puts the shared state back as a freshly loaded library has it.
 void ResetState(IDispatch* control);
+
+// A test with a new control, the shared state reset before and after it.
+class ControlTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        control = NewControl();
+        ASSERT_TRUE(control);
+        ResetState(control.Get());
+    }
+    void TearDown() override
+    {
+        if (control)
+            ResetState(control.Get());
+    }
+    ComPtr<IDispatch> control;
+};
 
 // A message that the test window's own procedure answers with 3 * wParam + lParam.
 constexpr UINT kEchoMessage = WM_APP + 7;

@@ -60,19 +60,12 @@ public:
 const std::vector<std::wstring> kOrder = {L"MinWidth", L"MinHeight", L"MaxWidth", L"MaxHeight"};
 const DISPID kLimits[] = {kDispMinWidth, kDispMinHeight, kDispMaxWidth, kDispMaxHeight};
 
-class Persist : public ::testing::Test {
+class Persist : public ControlTest {
 protected:
     void SetUp() override
     {
-        control = NewControl();
-        ASSERT_TRUE(control);
-        ResetState(control.Get());
+        ControlTest::SetUp();
         ASSERT_EQ(S_OK, control.As(&persist));
-    }
-    void TearDown() override
-    {
-        if (control)
-            ResetState(control.Get());
     }
     float Limit(DISPID id)
     {
@@ -80,7 +73,6 @@ protected:
         EXPECT_EQ(S_OK, Get(control.Get(), id, &value));
         return value.fltVal;
     }
-    ComPtr<IDispatch> control;
     ComPtr<IPersistPropertyBag> persist;
 };
 
