@@ -1,8 +1,6 @@
 // Map files and undo: Open, Save, Save As and one step of Undo.
 #include "app/frmMain.h"
 
-#include <algorithm>
-
 namespace {
 const wchar_t kMapFilter[] = L"Map files (*.bmp)|*.bmp";
 
@@ -20,22 +18,6 @@ bool FileExists(const std::wstring& path) {
     FindClose(h);
     return (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
-
-// Makes the picture the surface's picture with all of it in the image, also
-// when it is larger than the surface: the image grows with the box and is not
-// cut down when the box takes its size back, so a later save keeps the whole map.
-void SetWholePicture(forms::PictureBox& box, const forms::Picture& picture) {
-    const forms::Bitmap& image = box.image();
-    if (picture.Width() > image.width() || picture.Height() > image.height()) {
-        const float width = box.Width(), height = box.Height();
-        const float borderX = width - float(box.ScaleWidth()), borderY = height - float(box.ScaleHeight());
-        box.SetWidth(std::max(width, float(picture.Width()) + borderX));
-        box.SetHeight(std::max(height, float(picture.Height()) + borderY));
-        box.SetWidth(width);
-        box.SetHeight(height);
-    }
-    box.SetPicture(picture);
-}
 } // namespace
 
 void frmMain::mnuFileOpen_Click() {
@@ -49,7 +31,7 @@ void frmMain::mnuFileOpen_Click() {
         forms::MsgBox(error, MB_OK | MB_ICONERROR);
         return;
     }
-    SetWholePicture(Canvas, map);
+    Canvas.SetPicture(map);
 }
 
 void frmMain::mnuFileSave_Click() {
@@ -98,7 +80,7 @@ void frmMain::mnuEditUndo_Click() {
         forms::MsgBox(L"The last step cannot be undone.\n\n" + error, MB_OK | MB_ICONWARNING);
         return;
     }
-    SetWholePicture(Canvas, snapshot);
+    Canvas.SetPicture(snapshot);
     SetUndoAvailable(false);
     SetPointer(formPointer);
     Canvas.SetPointer(canvasPointer);

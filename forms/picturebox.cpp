@@ -48,8 +48,8 @@ void PictureBox::Select(std::unique_ptr<Bitmap> b) {
     image_ = std::move(b);
 }
 
-void PictureBox::GrowImage() {
-    const int w = std::max(ScaleWidth(), 1), h = std::max(ScaleHeight(), 1);
+void PictureBox::GrowImage(int minWidth, int minHeight) {
+    const int w = std::max({ScaleWidth(), minWidth, 1}), h = std::max({ScaleHeight(), minHeight, 1});
     if (image_ && image_->width() >= w && image_->height() >= h) return;
     const int nw = image_ ? std::max(w, image_->width()) : w;
     const int nh = image_ ? std::max(h, image_->height()) : h;
@@ -104,8 +104,10 @@ void PictureBox::SetPicture(const Picture& pic) {
         GetClientRect(hwnd_, &inner);
         const int bw = (outer.right - outer.left) - inner.right, bh = (outer.bottom - outer.top) - inner.bottom;
         SetWindowPos(hwnd_, nullptr, 0, 0, pic.Width() + bw, pic.Height() + bh, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        GrowImage();
     }
+    // The image holds the whole picture, also one larger than the box, so that
+    // nothing of it is lost when the image is saved again.
+    GrowImage(pic.Width(), pic.Height());
     // The background, then the picture at the top left: each pixel written once.
     const Bitmap* src = pic.bitmap();
     const int w = src ? std::min(src->width(), image_->width()) : 0;

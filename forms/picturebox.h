@@ -27,7 +27,8 @@ public:
     Picture Image() const;                         // a picture of the whole image as it is now
     Picture ImageOf(int width, int height) const;  // a picture of its top-left corner
     const Picture& GetPicture() const { return picture_; }
-    void SetPicture(const Picture& pic);           // background, then the picture at the top left
+    void SetPicture(const Picture& pic);           // background, then the picture at the top left;
+                                                   // the image grows to hold all of it
     void Cls();
     // A one-pixel line between two points, both included.
     void Line(int x1, int y1, int x2, int y2, COLORREF colour);
@@ -63,7 +64,7 @@ protected:
 private:
     static LRESULT CALLBACK Proc(HWND, UINT, WPARAM, LPARAM);
     LRESULT Handle(HWND h, UINT m, WPARAM w, LPARAM l);
-    void GrowImage();
+    void GrowImage(int minWidth = 0, int minHeight = 0);  // never shrinks
     void Select(std::unique_ptr<Bitmap> b);
 
     MemoryDC dc_;
