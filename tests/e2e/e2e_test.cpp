@@ -244,3 +244,19 @@ TEST_F(EndToEnd, CustomTileLoadedTurnedAndStamped) {
 }
 
 } // namespace
+
+TEST_F(EndToEnd, TheMainWindowStaysWithinItsSizeLimits) {
+    struct Case { int width, height, expectWidth, expectHeight; };
+    const Case cases[] = {{300, 300, 490, 490}, {2000, 1500, 1600, 1200}, {800, 600, 800, 600}};
+    for (const Case& c : cases) {
+        SetWindowPos(program->Main(), nullptr, 0, 0, c.width, c.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        RECT r = {};
+        const bool sized = WaitFor(L"the window's new size", [&] {
+            GetWindowRect(program->Main(), &r);
+            return r.right - r.left == c.expectWidth && r.bottom - r.top == c.expectHeight;
+        });
+        EXPECT_TRUE(sized) << "asked " << c.width << "x" << c.height << ", got " << r.right - r.left << "x"
+                           << r.bottom - r.top;
+    }
+    CloseWithoutSaving();
+}
