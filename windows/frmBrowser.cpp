@@ -7,10 +7,6 @@
 #include "windows/settings.h"
 #include "windows/webbrowser.h"
 
-namespace {
-constexpr float kDroppedHeight = 240;   // the address list's dropped height, pixels
-}
-
 frmBrowser::PaneFactory& frmBrowser::DefaultPane() {
     static PaneFactory make = [] { return std::make_unique<WebBrowser>(); };
     return make;
@@ -52,12 +48,7 @@ void frmBrowser::InitializeComponent() {
     SetWindowLongW(lblAddress.hWnd(), GWL_STYLE, GetWindowLongW(lblAddress.hWnd(), GWL_STYLE) & ~SS_NOPREFIX);
     cboAddress.Create(self, forms::ComboBox::Style::DropDownCombo, 64, 39, 389, kNarrow);
     cboAddress.SetText(HomePageAddress);
-    cboAddress.OnClick = [this] {
-        // The edit box may still show the text of before when the combo
-        // reports a new selection: the entry picked is the text.
-        if (const int picked = cboAddress.ListIndex(); picked >= 0) cboAddress.SetText(cboAddress.List(picked));
-        cboAddress_Click();
-    };
+    cboAddress.OnClick = [this] { cboAddress_Click(); };
     cboAddress.OnKeyPress = [this](int& key) { cboAddress_KeyPress(key); };
 
     StatusBar1.Create(self, {});
@@ -93,7 +84,7 @@ void frmBrowser::Form_Resize() {
     // A size below zero (a minimized window) is not applied; the next resize
     // lays the window out again.
     const float comboWidth = ScaleWidth() - (lblAddress.Left() + lblAddress.Width()) - 5;
-    if (comboWidth >= 0) cboAddress.Move(cboAddress.Left(), cboAddress.Top(), comboWidth, kDroppedHeight);
+    if (comboWidth >= 0) cboAddress.SetWidth(comboWidth);
     forms::Control& pane = brwWebBrowser->Window();
     const float paneWidth = ScaleWidth() - 5;
     if (paneWidth >= 0) pane.SetWidth(paneWidth);
