@@ -74,11 +74,6 @@ class RealDialogs : public MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        // The window of an earlier test, unloaded as the last form, left the
-        // thread's quit message queued; a real dialog's loop would end on it.
-        MSG quit;
-        while (PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
-        }
         scripted_ = forms::SetDialogService(nullptr);   // the platform's dialogs
     }
     void TearDown() override {

@@ -24,7 +24,6 @@ std::wstring FontFace(HWND control) {
 class AboutBox : public testing::Test {
 protected:
     void SetUp() override {
-        ForgetQuit();
         about = std::make_unique<frmAbout>();
         about->Start = [this](const std::wstring& p) {
             attempts.push_back(p);
@@ -167,7 +166,6 @@ void CALLBACK CloseAbout(HWND, UINT, UINT_PTR id, DWORD) {
 using HelpAbout = MainWindowTest;
 
 TEST_F(HelpAbout, ShowsAFreshAboutBoxModallyOwnedByTheMainWindow) {
-    ForgetQuit();
     main->Show();
     g_observed = Observed{};
     g_observed.main = main;

@@ -34,7 +34,6 @@ class BrowserFromMain : public MainWindowTest {
 protected:
     void SetUp() override {
         saved_ = frmBrowser::DefaultPane();
-        ForgetQuit();
         MainWindowTest::SetUp();
     }
     void TearDown() override {

@@ -18,7 +18,6 @@ const std::wstring B = L"http://b.example/";
 class BrowserWindow : public testing::Test {
 protected:
     void Open(const std::wstring& start) {
-        ForgetQuit();
         fake = new FakeBrowser;
         window = std::make_unique<frmBrowser>([f = fake] { return std::unique_ptr<BrowserControl>(f); });
         window->StartingAddress = start;

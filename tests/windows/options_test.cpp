@@ -17,7 +17,6 @@ float Placed(forms::Form& f, float twips) { return f.FromPixels(f.ToPixels(twips
 class OptionsDialog : public testing::Test {
 protected:
     void SetUp() override {
-        ForgetQuit();
         options = std::make_unique<frmOptions>();
         options->Show();
     }

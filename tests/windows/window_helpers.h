@@ -24,11 +24,3 @@ bool PumpUntil(Done done, int ms = 3000) {
     return true;
 }
 
-// Unloading a program's last window asks its message loop to end; a test
-// that goes on with new windows takes that request back, or timers and
-// paints would never come again.
-inline void ForgetQuit() {
-    MSG m;
-    while (PeekMessageW(&m, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
-    }
-}
