@@ -1,14 +1,10 @@
 // Custom tiles: one picture of the user's per tile set, on the set's "Custom" page.
 #include "app/fonts.h"
 #include "app/frmMain.h"
+#include "editor/paths.h"
 
 namespace {
 constexpr int BigTileLimit = 60;
-
-std::wstring AfterLastBackslash(const std::wstring& path) {
-    const size_t slash = path.find_last_of(L'\\');
-    return slash == std::wstring::npos ? path : path.substr(slash + 1);
-}
 } // namespace
 
 void frmMain::CreateCustomPages() {
@@ -56,7 +52,7 @@ void frmMain::LoadCustomTile(int set) {
         return;
     }
     (set == 0 ? Custom : CustomTSR).SetPicture(tile);
-    (set == 0 ? lblCustom : lblCustomTSR).SetCaption(AfterLastBackslash(path));
+    (set == 0 ? lblCustom : lblCustomTSR).SetCaption(FileNamePart(path));
     SelectCustomTile(set);
 }
 

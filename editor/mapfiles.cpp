@@ -1,14 +1,9 @@
 // Map files and undo: Open, Save, Save As and one step of Undo.
 #include "app/frmMain.h"
+#include "editor/paths.h"
 
 namespace {
 const wchar_t kMapFilter[] = L"Map files (*.bmp)|*.bmp";
-
-// The part of a path after its last backslash, or the whole path.
-std::wstring FileNamePart(const std::wstring& path) {
-    const size_t slash = path.find_last_of(L'\\');
-    return slash == std::wstring::npos ? path : path.substr(slash + 1);
-}
 
 // A directory search for the name, as for files with normal attributes.
 bool FileExists(const std::wstring& path) {
