@@ -1,10 +1,11 @@
 #!/usr/bin/python3
-"""Checks the generated artwork in assets/ against the tables of the Parts.
+"""Checks the generated artwork in assets/ against the program's picture tables.
 
 Usage: /usr/bin/python3 tests/test_assets.py <repo-root>
 Prints one line per failure and a final line "assets: N passed, M failed";
 exits non-zero when anything failed.  The tile table comes from
-tools/gen_assets.py (TILES), which holds the palette table.
+tools/gen_assets.py (TILES), which re-exports the palette table of
+tools/artwork/table.py.
 """
 import importlib.util
 import io
