@@ -13,6 +13,7 @@ command -v Xvfb >/dev/null || need+=(xvfb xauth)
 command -v xdotool >/dev/null || need+=(xdotool x11-utils x11-apps)
 [ -x /usr/bin/convert ] && [ -x /usr/bin/identify ] || need+=(imagemagick)
 [ -d /usr/share/fonts/truetype/liberation ] || need+=(fonts-liberation)
+[ -f /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf ] || need+=(fonts-dejavu-core)
 /usr/bin/python3 -c 'import PIL' 2>/dev/null || need+=(python3-pil)
 
 if [ ${#need[@]} -eq 0 ]; then exit 0; fi
@@ -28,4 +29,4 @@ apt-get install -y -q --no-install-recommends \
   libxrender1:i386 libxcursor1:i386 libxrandr2:i386 libxi6:i386 libxcomposite1:i386 \
   libxinerama1:i386 libxfixes3:i386 libxxf86vm1:i386 \
   mingw-w64 mingw-w64-tools cmake googletest xvfb xauth x11-utils x11-apps xdotool \
-  imagemagick python3-pil
+  imagemagick python3-pil fonts-dejavu-core
