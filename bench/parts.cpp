@@ -1,7 +1,7 @@
 #include "bench/parts.h"
 
 #include "bench/timing.h"
-#include "editor/rotation.h"
+#include "rules/turn.h"
 
 #include <ole2.h>
 #include <olectl.h>

@@ -1,6 +1,6 @@
 // The drawing engine: the two mouse handlers of the drawing surface.
 #include "app/frmMain.h"
-#include "editor/grid.h"
+#include "rules/grid.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 // File > New: a white map, with or without gridlines, and the eraser to match.
 #include "app/frmMain.h"
-#include "editor/grid.h"
+#include "rules/grid.h"
 
 namespace {
 constexpr COLORREF GridColor = RGB(0xAA, 0xAA, 0xAA);

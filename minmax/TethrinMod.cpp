@@ -1,6 +1,6 @@
 #include "TethrinMod.h"
 
-#include "limit_rounding.h"
+#include "rules/limit_rounding.h"
 
 namespace TethrinMod {
 

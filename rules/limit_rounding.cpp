@@ -1,4 +1,4 @@
-#include "limit_rounding.h"
+#include "rules/limit_rounding.h"
 
 #include <climits>
 #include <cmath>

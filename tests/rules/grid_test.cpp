@@ -1,6 +1,6 @@
 // The grid rules on their own: the tile cell search with its edge guard, and
 // where wall and door pieces go.
-#include "editor/grid.h"
+#include "rules/grid.h"
 
 #include <gtest/gtest.h>
 

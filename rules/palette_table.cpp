@@ -1,4 +1,4 @@
-#include "editor/palette_table.h"
+#include "rules/palette_table.h"
 
 // Rows run by set and page, then from top to bottom and left to right. Set 0's
 // pictures are JPEG images as large as their stamp; set 1's are GIF images one

@@ -1,4 +1,4 @@
-#include "editor/grid.h"
+#include "rules/grid.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 // The rounding of a limit to whole pixels, tested directly.
-#include "limit_rounding.h"
+#include "rules/limit_rounding.h"
 
 #include <gtest/gtest.h>
 
