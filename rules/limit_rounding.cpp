@@ -1,7 +1,7 @@
 #include "rules/limit_rounding.h"
 
-#include <climits>
 #include <cmath>
+#include <cstdint>
 
 namespace TethrinMod {
 
@@ -13,7 +13,7 @@ std::optional<long> RoundLimit(float limit)
     // Every float is exact as a double, so the halfway test below is exact.
     const double value = limit;
     if (value >= 2147483647.5)
-        return LONG_MAX;
+        return long(INT32_MAX);  // the largest 32-bit value, however wide a long is
 
     double whole = std::floor(value);
     const double rest = value - whole;
