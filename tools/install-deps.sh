@@ -10,6 +10,7 @@ command -v wine >/dev/null || need+=(wine wine32 wine64 libwine-dev fonts-wine)
 [ -f /usr/lib/i386-linux-gnu/wine/i386-windows/stdole2.tlb ] || need+=(libwine-dev)
 command -v cmake >/dev/null || need+=(cmake)
 command -v g++ >/dev/null || need+=(g++)
+command -v make >/dev/null || need+=(make)
 [ -d /usr/src/googletest ] || need+=(googletest)
 command -v Xvfb >/dev/null || need+=(xvfb xauth)
 command -v xdotool >/dev/null || need+=(xdotool)
@@ -31,5 +32,5 @@ apt-get install -y -q --no-install-recommends \
   wine wine32 wine64 libwine-dev fonts-wine fonts-liberation \
   libxrender1:i386 libxcursor1:i386 libxrandr2:i386 libxi6:i386 libxcomposite1:i386 \
   libxinerama1:i386 libxfixes3:i386 libxxf86vm1:i386 \
-  mingw-w64 mingw-w64-tools cmake g++ googletest xvfb xauth x11-utils x11-apps xdotool \
+  mingw-w64 mingw-w64-tools cmake g++ make googletest xvfb xauth x11-utils x11-apps xdotool \
   imagemagick python3-pil fonts-dejavu-core
