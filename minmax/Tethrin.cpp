@@ -58,41 +58,6 @@ HRESULT Tethrin::LoadTypeInfo()
     return hr;
 }
 
-STDMETHODIMP Tethrin::QueryInterface(REFIID riid, void** object)
-{
-    if (!object)
-        return E_POINTER;
-    if (riid == IID_IUnknown || riid == IID_IDispatch || riid == kInterfaceId)
-        *object = static_cast<_Tethrin*>(this);
-    else if (riid == IID_IOleObject)
-        *object = static_cast<IOleObject*>(this);
-    else if (riid == IID_IPersist || riid == IID_IPersistPropertyBag)
-        *object = static_cast<IPersistPropertyBag*>(this);
-    else if (riid == IID_IProvideClassInfo || riid == IID_IProvideClassInfo2)
-        *object = static_cast<IProvideClassInfo2*>(this);
-    else if (riid == IID_IConnectionPointContainer)
-        *object = static_cast<IConnectionPointContainer*>(this);
-    else {
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    AddRef();
-    return S_OK;
-}
-
-STDMETHODIMP_(ULONG) Tethrin::AddRef()
-{
-    return InterlockedIncrement(&references_);
-}
-
-STDMETHODIMP_(ULONG) Tethrin::Release()
-{
-    const LONG left = InterlockedDecrement(&references_);
-    if (left == 0)
-        delete this;
-    return left;
-}
-
 STDMETHODIMP Tethrin::GetTypeInfoCount(UINT* count)
 {
     if (!count)

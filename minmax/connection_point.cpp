@@ -13,19 +13,6 @@ std::vector<Microsoft::WRL::ComPtr<IUnknown>> ConnectionPoint::Sinks() const
     return sinks;
 }
 
-STDMETHODIMP ConnectionPoint::QueryInterface(REFIID riid, void** object)
-{
-    if (!object)
-        return E_POINTER;
-    if (riid == IID_IUnknown || riid == IID_IConnectionPoint) {
-        *object = static_cast<IConnectionPoint*>(this);
-        AddRef();
-        return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
-}
-
 STDMETHODIMP ConnectionPoint::GetConnectionInterface(IID* iid)
 {
     if (!iid)
