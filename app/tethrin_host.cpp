@@ -9,8 +9,8 @@
 #include <new>
 
 const OutsideControl kOutsideControls[] = {
-    {tethrin::kClassId, tethrin::kEventsId, tethrin::kInterfaceId, L"TETHRIN.OCX", L"TethrinControl.Tethrin",
-     L"Tethrin"},
+    {tethrin::kClassId, tethrin::kEventsId, tethrin::kInterfaceId, L"TETHRIN.OCX", tethrin::kProgId,
+     tethrin::kClassName},
 };
 const OutsideControl& kTethrinControl = kOutsideControls[0];
 

@@ -8,14 +8,6 @@ namespace tethrin {
 
 namespace {
 
-// The registered miscellaneous status: recompose on resize, cannot link
-// inside, inside-out, activate when visible, invisible at run time, no
-// user-interface activation, set client site first.
-constexpr DWORD kMiscStatus = OLEMISC_RECOMPOSEONRESIZE | OLEMISC_CANTLINKINSIDE | OLEMISC_INSIDEOUT |
-                              OLEMISC_ACTIVATEWHENVISIBLE | OLEMISC_INVISIBLEATRUNTIME |
-                              OLEMISC_NOUIACTIVATE | OLEMISC_SETCLIENTSITEFIRST;
-static_assert(kMiscStatus == 148881);
-
 constexpr wchar_t kCaption[] = L"Tethrin";
 
 // The size of Label1, which sizes itself to its caption, in HIMETRIC units:

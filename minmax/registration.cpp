@@ -12,10 +12,7 @@ using namespace tethrin;
 
 namespace {
 
-constexpr wchar_t kProgId[] = L"TethrinControl.Tethrin";
-constexpr wchar_t kClassName[] = L"Tethrin";
 constexpr wchar_t kThreadingModel[] = L"Apartment";
-constexpr wchar_t kMiscStatus[] = L"148881";
 constexpr wchar_t kToolboxBitmap[] = L"30000";
 constexpr wchar_t kLibraryVersion[] = L"3.0";
 
@@ -96,8 +93,8 @@ STDAPI DllRegisterServer()
         {clsid + L"\\InprocServer32", L"ThreadingModel", kThreadingModel},
         {clsid + L"\\ProgID", nullptr, kProgId},
         {clsid + L"\\Control", nullptr, {}, false},
-        {clsid + L"\\MiscStatus", nullptr, kMiscStatus},
-        {clsid + L"\\MiscStatus\\1", nullptr, kMiscStatus},
+        {clsid + L"\\MiscStatus", nullptr, std::to_wstring(kMiscStatus)},
+        {clsid + L"\\MiscStatus\\1", nullptr, std::to_wstring(kMiscStatus)},
         {clsid + L"\\ToolboxBitmap32", nullptr, path + L", " + kToolboxBitmap},
         {clsid + L"\\TypeLib", nullptr, Text(kLibraryId)},
         {clsid + L"\\Version", nullptr, kLibraryVersion},
