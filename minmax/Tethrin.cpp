@@ -40,6 +40,8 @@ Tethrin::~Tethrin()
 {
     // The last control takes its hook along, so that no window is left
     // calling into a library that may be unloaded next.
+    if (window_)
+        DestroyWindow(window_);
     if (server::ControlDestroyed() == 0)
         TethrinMod::UnhookForm();
 }

@@ -17,7 +17,9 @@ class Tethrin final : public com::Object<com::Also<_Tethrin, IDispatch>,
                                          IOleObject,
                                          com::Also<IPersistPropertyBag, IPersist>,
                                          com::Also<IProvideClassInfo2, IProvideClassInfo>,
-                                         IConnectionPointContainer> {
+                                         IConnectionPointContainer,
+                                         com::Also<IViewObject2, IViewObject>,
+                                         com::Also<IOleInPlaceObject, IOleWindow>> {
 public:
     static HRESULT Create(REFIID riid, void** object);
 
@@ -81,6 +83,26 @@ public:
     STDMETHODIMP EnumConnectionPoints(IEnumConnectionPoints** points) override;
     STDMETHODIMP FindConnectionPoint(REFIID riid, IConnectionPoint** point) override;
 
+    // IViewObject2 (Tethrin_view.cpp): Label1, drawn wherever a container asks.
+    STDMETHODIMP Draw(DWORD aspect, LONG index, void* aspectInfo, DVTARGETDEVICE* device, HDC target,
+                      HDC dc, LPCRECTL bounds, LPCRECTL metafileBounds, BOOL(STDMETHODCALLTYPE* carryOn)(ULONG_PTR),
+                      ULONG_PTR carryOnArgument) override;
+    STDMETHODIMP GetColorSet(DWORD aspect, LONG index, void* aspectInfo, DVTARGETDEVICE* device, HDC target,
+                             LOGPALETTE** colours) override;
+    STDMETHODIMP Freeze(DWORD aspect, LONG index, void* aspectInfo, DWORD* freeze) override;
+    STDMETHODIMP Unfreeze(DWORD freeze) override;
+    STDMETHODIMP SetAdvise(DWORD aspects, DWORD flags, IAdviseSink* sink) override;
+    STDMETHODIMP GetAdvise(DWORD* aspects, DWORD* flags, IAdviseSink** sink) override;
+    STDMETHODIMP GetExtent(DWORD aspect, LONG index, DVTARGETDEVICE* device, SIZEL* size) override;
+
+    // IOleInPlaceObject (Tethrin_view.cpp): in a form designer only.
+    STDMETHODIMP GetWindow(HWND* window) override;
+    STDMETHODIMP ContextSensitiveHelp(BOOL enter) override;
+    STDMETHODIMP InPlaceDeactivate() override;
+    STDMETHODIMP UIDeactivate() override;
+    STDMETHODIMP SetObjectRects(LPCRECT position, LPCRECT clip) override;
+    STDMETHODIMP ReactivateAndUndo() override;
+
 private:
     Tethrin();
     ~Tethrin();
@@ -89,12 +111,22 @@ private:
     HRESULT UserControl_ReadProperties(IPropertyBag* PropBag, IErrorLog* log);
     HRESULT UserControl_WriteProperties(IPropertyBag* PropBag);
     void PropertyChanged(DISPID id);
+    bool UserMode() const;
+    HRESULT InPlaceActivate(IOleClientSite* site);
+    // UserControl_Resize: places the window at `position`'s top-left, as large
+    // as Label1, and tells the site when that is not the place it gave.
+    void UserControl_Resize(const RECT& position);
 
     Microsoft::WRL::ComPtr<ITypeInfo> dispatchInfo_;  // _Tethrin as a dispatch interface
     Microsoft::WRL::ComPtr<ITypeInfo> interfaceInfo_; // _Tethrin as its vtable
     Microsoft::WRL::ComPtr<IOleClientSite> clientSite_;
     ConnectionPoint propertyNotify_{*this, IID_IPropertyNotifySink};
     ConnectionPoint events_{*this, kEventsId};
+    Microsoft::WRL::ComPtr<IAdviseSink> viewSink_;
+    DWORD viewAspects_ = 0;
+    DWORD viewFlags_ = 0;
+    Microsoft::WRL::ComPtr<IOleInPlaceSite> inPlaceSite_;
+    HWND window_ = nullptr; // Label1 on screen, while active in a form designer
 };
 
 } // namespace tethrin

@@ -2,32 +2,12 @@
 // class information and its connection points.
 #include "Tethrin.h"
 
+#include "Label1.h"
 #include "server.h"
 
 namespace tethrin {
 
 namespace {
-
-constexpr wchar_t kCaption[] = L"Tethrin";
-
-// The size of Label1, which sizes itself to its caption, in HIMETRIC units:
-// UserControl_Resize keeps the control exactly that large.
-SIZEL LabelExtent()
-{
-    SIZE pixels{};
-    int dpiX = 96;
-    int dpiY = 96;
-    if (HDC screen = GetDC(nullptr)) {
-        const HGDIOBJ old = SelectObject(screen, GetStockObject(DEFAULT_GUI_FONT));
-        GetTextExtentPoint32W(screen, kCaption, static_cast<int>(wcslen(kCaption)), &pixels);
-        SelectObject(screen, old);
-        dpiX = GetDeviceCaps(screen, LOGPIXELSX);
-        dpiY = GetDeviceCaps(screen, LOGPIXELSY);
-        ReleaseDC(nullptr, screen);
-    }
-    constexpr int kHimetricPerInch = 2540;
-    return {MulDiv(pixels.cx, kHimetricPerInch, dpiX), MulDiv(pixels.cy, kHimetricPerInch, dpiY)};
-}
 
 } // namespace
 
@@ -49,6 +29,7 @@ STDMETHODIMP Tethrin::SetHostNames(LPCOLESTR, LPCOLESTR) { return S_OK; }
 
 STDMETHODIMP Tethrin::Close(DWORD)
 {
+    InPlaceDeactivate();
     clientSite_.Reset();
     return S_OK;
 }
@@ -71,10 +52,21 @@ STDMETHODIMP Tethrin::GetClipboardData(DWORD, IDataObject** data)
     return E_NOTIMPL;
 }
 
-// The control shows nothing at run time, so every standard verb is done at once.
-STDMETHODIMP Tethrin::DoVerb(LONG verb, LPMSG, IOleClientSite*, LONG, HWND, LPCRECT)
+// The control shows nothing at run time, so every standard verb is done at
+// once; in a form designer (ambient UserMode false) the showing verbs put
+// Label1 on the container's window.
+STDMETHODIMP Tethrin::DoVerb(LONG verb, LPMSG, IOleClientSite* site, LONG, HWND, LPCRECT)
 {
-    return verb <= 0 ? S_OK : OLEOBJ_S_INVALIDVERB;
+    if (verb > 0)
+        return OLEOBJ_S_INVALIDVERB;
+    if (verb == OLEIVERB_HIDE) {
+        if (window_)
+            ShowWindow(window_, SW_HIDE);
+        return S_OK;
+    }
+    if (UserMode())
+        return S_OK;
+    return InPlaceActivate(site ? site : clientSite_.Get());
 }
 
 STDMETHODIMP Tethrin::EnumVerbs(IEnumOLEVERB** verbs)
@@ -103,12 +95,16 @@ STDMETHODIMP Tethrin::GetUserType(DWORD, LPOLESTR* name)
 }
 
 // UserControl_Resize: whatever size the host asks for, the control stays as
-// large as its label.
+// large as its label. Another size is refused with E_FAIL, the result by
+// which an object tells that its size is fixed; the container then reads the
+// real one back through GetExtent.
 STDMETHODIMP Tethrin::SetExtent(DWORD aspect, SIZEL* size)
 {
     if (aspect != DVASPECT_CONTENT)
         return DV_E_DVASPECT;
-    return size ? S_OK : E_POINTER;
+    if (!size)
+        return E_POINTER;
+    return Label1::IsItsExtent(*size) ? S_OK : E_FAIL;
 }
 
 STDMETHODIMP Tethrin::GetExtent(DWORD aspect, SIZEL* size)
@@ -117,7 +113,7 @@ STDMETHODIMP Tethrin::GetExtent(DWORD aspect, SIZEL* size)
         return E_POINTER;
     if (aspect != DVASPECT_CONTENT)
         return DV_E_DVASPECT;
-    *size = LabelExtent();
+    *size = Label1::Extent();
     return S_OK;
 }
 
