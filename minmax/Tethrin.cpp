@@ -3,6 +3,8 @@
 #include "TethrinMod.h"
 #include "server.h"
 
+#include "com/guarded.h"
+
 #include <new>
 #include <string>
 
@@ -24,7 +26,7 @@ HRESULT Tethrin::Create(REFIID riid, void** object)
     auto* control = new (std::nothrow) Tethrin;
     if (!control)
         return E_OUTOFMEMORY;
-    HRESULT hr = control->LoadTypeInfo();
+    HRESULT hr = com::Guarded([control] { return control->LoadTypeInfo(); });
     if (SUCCEEDED(hr))
         hr = control->QueryInterface(riid, object);
     control->Release();
@@ -148,37 +150,47 @@ STDMETHODIMP Tethrin::get_MaxHeight(float* value) { return GetLimit(TethrinMod::
 STDMETHODIMP Tethrin::put_MinWidth(float New_MinWidth)
 {
     TethrinMod::LimitMinWidth = New_MinWidth;
-    PropertyChanged(kDispMinWidth);
-    return S_OK;
+    return com::Guarded([this] {
+        PropertyChanged(kDispMinWidth);
+        return S_OK;
+    });
 }
 
 STDMETHODIMP Tethrin::put_MinHeight(float New_MinHeight)
 {
     TethrinMod::LimitMinHeight = New_MinHeight;
-    PropertyChanged(kDispMinHeight);
-    return S_OK;
+    return com::Guarded([this] {
+        PropertyChanged(kDispMinHeight);
+        return S_OK;
+    });
 }
 
 STDMETHODIMP Tethrin::put_MaxWidth(float New_MaxWidth)
 {
     TethrinMod::LimitMaxWidth = New_MaxWidth;
-    PropertyChanged(kDispMaxWidth);
-    return S_OK;
+    return com::Guarded([this] {
+        PropertyChanged(kDispMaxWidth);
+        return S_OK;
+    });
 }
 
 STDMETHODIMP Tethrin::put_MaxHeight(float New_MaxHeight)
 {
     TethrinMod::LimitMaxHeight = New_MaxHeight;
-    PropertyChanged(kDispMaxHeight);
-    return S_OK;
+    return com::Guarded([this] {
+        PropertyChanged(kDispMaxHeight);
+        return S_OK;
+    });
 }
 
 STDMETHODIMP Tethrin::About()
 {
-    const std::wstring text =
-        std::wstring(L"Form Tethrin Control\r\nFor more demos, visit ") + DemosPageAddress;
-    MessageBoxW(GetActiveWindow(), text.c_str(), kApplicationTitle, MB_OK);
-    return S_OK;
+    return com::Guarded([] {
+        const std::wstring text =
+            std::wstring(L"Form Tethrin Control\r\nFor more demos, visit ") + DemosPageAddress;
+        MessageBoxW(GetActiveWindow(), text.c_str(), kApplicationTitle, MB_OK);
+        return S_OK;
+    });
 }
 
 // The property-changed notice: tells the host that its stored design data

@@ -5,6 +5,8 @@
 #include "Label1.h"
 #include "server.h"
 
+#include "com/guarded.h"
+
 namespace tethrin {
 
 namespace {
@@ -149,7 +151,7 @@ STDMETHODIMP Tethrin::GetClassInfo(ITypeInfo** info)
         return E_POINTER;
     *info = nullptr;
     Microsoft::WRL::ComPtr<ITypeLib> library;
-    const HRESULT hr = server::LoadOwnTypeLib(&library);
+    const HRESULT hr = com::Guarded([&library] { return server::LoadOwnTypeLib(&library); });
     return FAILED(hr) ? hr : library->GetTypeInfoOfGuid(kClassId, info);
 }
 

@@ -3,6 +3,8 @@
 #include "server.h"
 #include "tethrin_ids.h"
 
+#include "com/guarded.h"
+
 #include <olectl.h>
 #include <wrl/client.h>
 
@@ -76,16 +78,16 @@ bool TypeLibRegistered()
 
 } // namespace
 
-STDAPI DllRegisterServer()
+namespace {
+
+HRESULT RegisterServer()
 {
     std::wstring path = server::ModulePath();
     if (path.empty())
         return SELFREG_E_CLASS;
 
-    // Start from nothing, so that registering again leaves one registration.
-    if (!DeleteClassKeys())
-        return SELFREG_E_CLASS;
-
+    // Everything that allocates comes before the first change to the
+    // registry, so that running out of memory leaves it as it was.
     const std::wstring clsid = ClassKey();
     const Entry entries[] = {
         {clsid, nullptr, kClassName},
@@ -101,24 +103,27 @@ STDAPI DllRegisterServer()
         {kProgId, nullptr, kClassName},
         {std::wstring(kProgId) + L"\\CLSID", nullptr, Text(kClassId)},
     };
+    Microsoft::WRL::ComPtr<ITypeLib> library;
+    if (FAILED(server::LoadOwnTypeLib(&library)))
+        return SELFREG_E_TYPELIB;
+
+    // Start from nothing, so that registering again leaves one registration.
+    if (!DeleteClassKeys())
+        return SELFREG_E_CLASS;
     for (const Entry& entry : entries)
         if (!Write(entry)) {
             DeleteClassKeys();
             return SELFREG_E_CLASS;
         }
 
-    Microsoft::WRL::ComPtr<ITypeLib> library;
-    HRESULT hr = server::LoadOwnTypeLib(&library);
-    if (SUCCEEDED(hr))
-        hr = RegisterTypeLib(library.Get(), path.data(), nullptr);
-    if (FAILED(hr)) {
+    if (FAILED(RegisterTypeLib(library.Get(), path.data(), nullptr))) {
         DeleteClassKeys();
         return SELFREG_E_TYPELIB;
     }
     return S_OK;
 }
 
-STDAPI DllUnregisterServer()
+HRESULT UnregisterServer()
 {
     const bool classGone = DeleteClassKeys();
     bool libraryGone = true;
@@ -127,4 +132,16 @@ STDAPI DllUnregisterServer()
     if (!classGone)
         return SELFREG_E_CLASS;
     return libraryGone ? S_OK : SELFREG_E_TYPELIB;
+}
+
+} // namespace
+
+STDAPI DllRegisterServer()
+{
+    return com::Guarded(RegisterServer);
+}
+
+STDAPI DllUnregisterServer()
+{
+    return com::Guarded(UnregisterServer);
 }
