@@ -1,5 +1,6 @@
 #include "app/tethrin_host.h"
 
+#include "com/object.h"
 #include "minmax/tethrin_ids.h"
 
 #include <ocidl.h>
@@ -8,8 +9,8 @@
 #include <new>
 
 const OutsideControl kOutsideControls[] = {
-    {tethrin::kClassId, tethrin::kEventsId, tethrin::kInterfaceId, L"TETHRIN.OCX", L"TethrinControl.Tethrin",
-     L"Tethrin"},
+    {tethrin::kClassId, tethrin::kEventsId, tethrin::kInterfaceId, L"TETHRIN.OCX", tethrin::kProgId,
+     tethrin::kClassName},
 };
 const OutsideControl& kTethrinControl = kOutsideControls[0];
 
@@ -27,29 +28,8 @@ const StoredProperty kTethrin1DesignData[] = {
 
 // The store through which a control reads its stored properties; names match
 // without regard to case. It is read-only: nothing designs frmMain at run time.
-class DesignDataBag final : public IPropertyBag {
+class DesignDataBag final : public com::Object<IPropertyBag> {
 public:
-    STDMETHODIMP QueryInterface(REFIID riid, void** object) override
-    {
-        if (!object)
-            return E_POINTER;
-        if (riid == IID_IUnknown || riid == IID_IPropertyBag) {
-            *object = static_cast<IPropertyBag*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return InterlockedIncrement(&references_); }
-    STDMETHODIMP_(ULONG) Release() override
-    {
-        const LONG left = InterlockedDecrement(&references_);
-        if (left == 0)
-            delete this;
-        return left;
-    }
-
     STDMETHODIMP Read(LPCOLESTR name, VARIANT* value, IErrorLog*) override
     {
         if (!name || !value)
@@ -70,9 +50,6 @@ public:
         return E_INVALIDARG;
     }
     STDMETHODIMP Write(LPCOLESTR, VARIANT*) override { return E_NOTIMPL; }
-
-private:
-    LONG references_ = 1;
 };
 
 } // namespace

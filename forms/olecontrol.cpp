@@ -2,6 +2,8 @@
 
 #include "forms/form.h"
 
+#include "com/object.h"
+
 #include <olectl.h>
 
 #include <new>
@@ -21,30 +23,11 @@ RECT ClientRectOf(HWND h) {
 
 // The container side that an in-place control talks to: client site, in-place
 // site and in-place frame, all of them the host window.
-class OleControl::Site final : public IOleClientSite, public IOleInPlaceSite, public IOleInPlaceFrame {
+class OleControl::Site final : public com::Object<IOleClientSite, com::Also<IOleInPlaceSite, IOleWindow>,
+                                                   com::Also<IOleInPlaceFrame, IOleInPlaceUIWindow>> {
 public:
     explicit Site(HWND host) : host_(host) {}
     void Detach() { host_ = nullptr; }
-
-    // IUnknown
-    STDMETHODIMP QueryInterface(REFIID iid, void** out) override {
-        if (!out) return E_POINTER;
-        if (iid == IID_IUnknown || iid == IID_IOleClientSite) *out = static_cast<IOleClientSite*>(this);
-        else if (iid == IID_IOleWindow || iid == IID_IOleInPlaceSite) *out = static_cast<IOleInPlaceSite*>(this);
-        else if (iid == IID_IOleInPlaceUIWindow || iid == IID_IOleInPlaceFrame) *out = static_cast<IOleInPlaceFrame*>(this);
-        else {
-            *out = nullptr;
-            return E_NOINTERFACE;
-        }
-        AddRef();
-        return S_OK;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return ++refs_; }
-    STDMETHODIMP_(ULONG) Release() override {
-        const ULONG n = --refs_;
-        if (n == 0) delete this;
-        return n;
-    }
 
     // IOleClientSite
     STDMETHODIMP SaveObject() override { return E_NOTIMPL; }
@@ -108,31 +91,13 @@ public:
 private:
     ~Site() = default;
     HWND host_;
-    ULONG refs_ = 1;
 };
 
 // Receives the events of one source interface and hands them to a handler.
-class OleControl::Sink final : public IDispatch {
+class OleControl::Sink final : public com::Object<IDispatch> {
 public:
     Sink(REFIID events, EventHandler handler) : events_(events), handler_(std::move(handler)) {}
     void Detach() { handler_ = nullptr; }
-
-    STDMETHODIMP QueryInterface(REFIID iid, void** out) override {
-        if (!out) return E_POINTER;
-        if (iid == IID_IUnknown || iid == IID_IDispatch || iid == events_) {
-            *out = static_cast<IDispatch*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *out = nullptr;
-        return E_NOINTERFACE;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return ++refs_; }
-    STDMETHODIMP_(ULONG) Release() override {
-        const ULONG n = --refs_;
-        if (n == 0) delete this;
-        return n;
-    }
     STDMETHODIMP GetTypeInfoCount(UINT* n) override { if (n) *n = 0; return S_OK; }
     STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo** t) override { if (t) *t = nullptr; return E_NOTIMPL; }
     STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
@@ -149,9 +114,11 @@ public:
 
 private:
     ~Sink() = default;
+    // The source interface, known when the sink is made.
+    void* FindOther(REFIID iid) override { return iid == events_ ? static_cast<IDispatch*>(this) : nullptr; }
+
     IID events_;
     EventHandler handler_;
-    ULONG refs_ = 1;
 };
 
 OleControl::OleControl() = default;

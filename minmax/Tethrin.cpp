@@ -3,6 +3,8 @@
 #include "TethrinMod.h"
 #include "server.h"
 
+#include "com/guarded.h"
+
 #include <new>
 #include <string>
 
@@ -24,7 +26,7 @@ HRESULT Tethrin::Create(REFIID riid, void** object)
     auto* control = new (std::nothrow) Tethrin;
     if (!control)
         return E_OUTOFMEMORY;
-    HRESULT hr = control->LoadTypeInfo();
+    HRESULT hr = com::Guarded([control] { return control->LoadTypeInfo(); });
     if (SUCCEEDED(hr))
         hr = control->QueryInterface(riid, object);
     control->Release();
@@ -40,6 +42,8 @@ Tethrin::~Tethrin()
 {
     // The last control takes its hook along, so that no window is left
     // calling into a library that may be unloaded next.
+    if (window_)
+        DestroyWindow(window_);
     if (server::ControlDestroyed() == 0)
         TethrinMod::UnhookForm();
 }
@@ -56,41 +60,6 @@ HRESULT Tethrin::LoadTypeInfo()
     if (SUCCEEDED(hr))
         hr = dispatchInfo_->GetRefTypeInfo(vtable, &interfaceInfo_);
     return hr;
-}
-
-STDMETHODIMP Tethrin::QueryInterface(REFIID riid, void** object)
-{
-    if (!object)
-        return E_POINTER;
-    if (riid == IID_IUnknown || riid == IID_IDispatch || riid == kInterfaceId)
-        *object = static_cast<_Tethrin*>(this);
-    else if (riid == IID_IOleObject)
-        *object = static_cast<IOleObject*>(this);
-    else if (riid == IID_IPersist || riid == IID_IPersistPropertyBag)
-        *object = static_cast<IPersistPropertyBag*>(this);
-    else if (riid == IID_IProvideClassInfo || riid == IID_IProvideClassInfo2)
-        *object = static_cast<IProvideClassInfo2*>(this);
-    else if (riid == IID_IConnectionPointContainer)
-        *object = static_cast<IConnectionPointContainer*>(this);
-    else {
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    AddRef();
-    return S_OK;
-}
-
-STDMETHODIMP_(ULONG) Tethrin::AddRef()
-{
-    return InterlockedIncrement(&references_);
-}
-
-STDMETHODIMP_(ULONG) Tethrin::Release()
-{
-    const LONG left = InterlockedDecrement(&references_);
-    if (left == 0)
-        delete this;
-    return left;
 }
 
 STDMETHODIMP Tethrin::GetTypeInfoCount(UINT* count)
@@ -181,37 +150,47 @@ STDMETHODIMP Tethrin::get_MaxHeight(float* value) { return GetLimit(TethrinMod::
 STDMETHODIMP Tethrin::put_MinWidth(float New_MinWidth)
 {
     TethrinMod::LimitMinWidth = New_MinWidth;
-    PropertyChanged(kDispMinWidth);
-    return S_OK;
+    return com::Guarded([this] {
+        PropertyChanged(kDispMinWidth);
+        return S_OK;
+    });
 }
 
 STDMETHODIMP Tethrin::put_MinHeight(float New_MinHeight)
 {
     TethrinMod::LimitMinHeight = New_MinHeight;
-    PropertyChanged(kDispMinHeight);
-    return S_OK;
+    return com::Guarded([this] {
+        PropertyChanged(kDispMinHeight);
+        return S_OK;
+    });
 }
 
 STDMETHODIMP Tethrin::put_MaxWidth(float New_MaxWidth)
 {
     TethrinMod::LimitMaxWidth = New_MaxWidth;
-    PropertyChanged(kDispMaxWidth);
-    return S_OK;
+    return com::Guarded([this] {
+        PropertyChanged(kDispMaxWidth);
+        return S_OK;
+    });
 }
 
 STDMETHODIMP Tethrin::put_MaxHeight(float New_MaxHeight)
 {
     TethrinMod::LimitMaxHeight = New_MaxHeight;
-    PropertyChanged(kDispMaxHeight);
-    return S_OK;
+    return com::Guarded([this] {
+        PropertyChanged(kDispMaxHeight);
+        return S_OK;
+    });
 }
 
 STDMETHODIMP Tethrin::About()
 {
-    const std::wstring text =
-        std::wstring(L"Form Tethrin Control\r\nFor more demos, visit ") + DemosPageAddress;
-    MessageBoxW(GetActiveWindow(), text.c_str(), kApplicationTitle, MB_OK);
-    return S_OK;
+    return com::Guarded([] {
+        const std::wstring text =
+            std::wstring(L"Form Tethrin Control\r\nFor more demos, visit ") + DemosPageAddress;
+        MessageBoxW(GetActiveWindow(), text.c_str(), kApplicationTitle, MB_OK);
+        return S_OK;
+    });
 }
 
 // The property-changed notice: tells the host that its stored design data

@@ -33,22 +33,24 @@ void HookForm()
 {
     if (LimitsEnabled != kTrue || PrevWndProc != 0)
         return;
-    PrevWndProc = GetWindowLongA(Hooked(), GWL_WNDPROC);
-    SetWindowLongA(Hooked(), GWL_WNDPROC, reinterpret_cast<LONG>(&ClampWindowProc));
+    // The W functions keep a Unicode window Unicode (an A subclass would turn
+    // its text into the ANSI code page) and hook an ANSI window just as well.
+    PrevWndProc = static_cast<LONG>(GetWindowLongPtrW(Hooked(), GWLP_WNDPROC));
+    SetWindowLongPtrW(Hooked(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ClampWindowProc));
 }
 
 void UnhookForm()
 {
     if (PrevWndProc == 0)
         return;
-    SetWindowLongA(Hooked(), GWL_WNDPROC, PrevWndProc);
+    SetWindowLongPtrW(Hooked(), GWLP_WNDPROC, PrevWndProc);
     PrevWndProc = 0;
 }
 
 LRESULT CALLBACK ClampWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message != WM_GETMINMAXINFO)
-        return CallWindowProcA(reinterpret_cast<WNDPROC>(PrevWndProc), window, message, wParam, lParam);
+        return CallWindowProcW(reinterpret_cast<WNDPROC>(static_cast<LONG_PTR>(PrevWndProc)), window, message, wParam, lParam);
 
     static_assert(sizeof(MINMAXINFO) == 40, "the size query record is 40 bytes");
     MINMAXINFO info;

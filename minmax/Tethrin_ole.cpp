@@ -2,40 +2,14 @@
 // class information and its connection points.
 #include "Tethrin.h"
 
+#include "Label1.h"
 #include "server.h"
+
+#include "com/guarded.h"
 
 namespace tethrin {
 
 namespace {
-
-// The registered miscellaneous status: recompose on resize, cannot link
-// inside, inside-out, activate when visible, invisible at run time, no
-// user-interface activation, set client site first.
-constexpr DWORD kMiscStatus = OLEMISC_RECOMPOSEONRESIZE | OLEMISC_CANTLINKINSIDE | OLEMISC_INSIDEOUT |
-                              OLEMISC_ACTIVATEWHENVISIBLE | OLEMISC_INVISIBLEATRUNTIME |
-                              OLEMISC_NOUIACTIVATE | OLEMISC_SETCLIENTSITEFIRST;
-static_assert(kMiscStatus == 148881);
-
-constexpr wchar_t kCaption[] = L"Tethrin";
-
-// The size of Label1, which sizes itself to its caption, in HIMETRIC units:
-// UserControl_Resize keeps the control exactly that large.
-SIZEL LabelExtent()
-{
-    SIZE pixels{};
-    int dpiX = 96;
-    int dpiY = 96;
-    if (HDC screen = GetDC(nullptr)) {
-        const HGDIOBJ old = SelectObject(screen, GetStockObject(DEFAULT_GUI_FONT));
-        GetTextExtentPoint32W(screen, kCaption, static_cast<int>(wcslen(kCaption)), &pixels);
-        SelectObject(screen, old);
-        dpiX = GetDeviceCaps(screen, LOGPIXELSX);
-        dpiY = GetDeviceCaps(screen, LOGPIXELSY);
-        ReleaseDC(nullptr, screen);
-    }
-    constexpr int kHimetricPerInch = 2540;
-    return {MulDiv(pixels.cx, kHimetricPerInch, dpiX), MulDiv(pixels.cy, kHimetricPerInch, dpiY)};
-}
 
 } // namespace
 
@@ -57,6 +31,7 @@ STDMETHODIMP Tethrin::SetHostNames(LPCOLESTR, LPCOLESTR) { return S_OK; }
 
 STDMETHODIMP Tethrin::Close(DWORD)
 {
+    InPlaceDeactivate();
     clientSite_.Reset();
     return S_OK;
 }
@@ -79,10 +54,21 @@ STDMETHODIMP Tethrin::GetClipboardData(DWORD, IDataObject** data)
     return E_NOTIMPL;
 }
 
-// The control shows nothing at run time, so every standard verb is done at once.
-STDMETHODIMP Tethrin::DoVerb(LONG verb, LPMSG, IOleClientSite*, LONG, HWND, LPCRECT)
+// The control shows nothing at run time, so every standard verb is done at
+// once; in a form designer (ambient UserMode false) the showing verbs put
+// Label1 on the container's window.
+STDMETHODIMP Tethrin::DoVerb(LONG verb, LPMSG, IOleClientSite* site, LONG, HWND, LPCRECT)
 {
-    return verb <= 0 ? S_OK : OLEOBJ_S_INVALIDVERB;
+    if (verb > 0)
+        return OLEOBJ_S_INVALIDVERB;
+    if (verb == OLEIVERB_HIDE) {
+        if (window_)
+            ShowWindow(window_, SW_HIDE);
+        return S_OK;
+    }
+    if (UserMode())
+        return S_OK;
+    return InPlaceActivate(site ? site : clientSite_.Get());
 }
 
 STDMETHODIMP Tethrin::EnumVerbs(IEnumOLEVERB** verbs)
@@ -111,12 +97,16 @@ STDMETHODIMP Tethrin::GetUserType(DWORD, LPOLESTR* name)
 }
 
 // UserControl_Resize: whatever size the host asks for, the control stays as
-// large as its label.
+// large as its label. Another size is refused with E_FAIL, the result by
+// which an object tells that its size is fixed; the container then reads the
+// real one back through GetExtent.
 STDMETHODIMP Tethrin::SetExtent(DWORD aspect, SIZEL* size)
 {
     if (aspect != DVASPECT_CONTENT)
         return DV_E_DVASPECT;
-    return size ? S_OK : E_POINTER;
+    if (!size)
+        return E_POINTER;
+    return Label1::IsItsExtent(*size) ? S_OK : E_FAIL;
 }
 
 STDMETHODIMP Tethrin::GetExtent(DWORD aspect, SIZEL* size)
@@ -125,7 +115,7 @@ STDMETHODIMP Tethrin::GetExtent(DWORD aspect, SIZEL* size)
         return E_POINTER;
     if (aspect != DVASPECT_CONTENT)
         return DV_E_DVASPECT;
-    *size = LabelExtent();
+    *size = Label1::Extent();
     return S_OK;
 }
 
@@ -161,7 +151,7 @@ STDMETHODIMP Tethrin::GetClassInfo(ITypeInfo** info)
         return E_POINTER;
     *info = nullptr;
     Microsoft::WRL::ComPtr<ITypeLib> library;
-    const HRESULT hr = server::LoadOwnTypeLib(&library);
+    const HRESULT hr = com::Guarded([&library] { return server::LoadOwnTypeLib(&library); });
     return FAILED(hr) ? hr : library->GetTypeInfoOfGuid(kClassId, info);
 }
 

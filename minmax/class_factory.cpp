@@ -5,18 +5,6 @@
 
 namespace tethrin {
 
-STDMETHODIMP ClassFactory::QueryInterface(REFIID riid, void** object)
-{
-    if (!object)
-        return E_POINTER;
-    if (riid == IID_IUnknown || riid == IID_IClassFactory) {
-        *object = static_cast<IClassFactory*>(this);
-        return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
-}
-
 STDMETHODIMP ClassFactory::CreateInstance(IUnknown* outer, REFIID riid, void** object)
 {
     if (!object)
@@ -31,12 +19,6 @@ STDMETHODIMP ClassFactory::LockServer(BOOL lock)
 {
     server::Lock(lock != FALSE);
     return S_OK;
-}
-
-ClassFactory& TheClassFactory()
-{
-    static ClassFactory factory;
-    return factory;
 }
 
 } // namespace tethrin

@@ -1,5 +1,7 @@
 #include "connection_point.h"
 
+#include "com/guarded.h"
+
 #include <algorithm>
 
 namespace tethrin {
@@ -11,19 +13,6 @@ std::vector<Microsoft::WRL::ComPtr<IUnknown>> ConnectionPoint::Sinks() const
     for (const auto& entry : sinks_)
         sinks.push_back(entry.second);
     return sinks;
-}
-
-STDMETHODIMP ConnectionPoint::QueryInterface(REFIID riid, void** object)
-{
-    if (!object)
-        return E_POINTER;
-    if (riid == IID_IUnknown || riid == IID_IConnectionPoint) {
-        *object = static_cast<IConnectionPoint*>(this);
-        AddRef();
-        return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
 }
 
 STDMETHODIMP ConnectionPoint::GetConnectionInterface(IID* iid)
@@ -53,9 +42,12 @@ STDMETHODIMP ConnectionPoint::Advise(IUnknown* sink, DWORD* cookie)
     Microsoft::WRL::ComPtr<IUnknown> typed;
     if (FAILED(sink->QueryInterface(iid_, reinterpret_cast<void**>(typed.GetAddressOf()))))
         return CONNECT_E_CANNOTCONNECT;
-    *cookie = ++lastCookie_;
-    sinks_.emplace_back(*cookie, std::move(typed));
-    return S_OK;
+    // The cookie is handed out only once the sink is kept.
+    return com::Guarded([&] {
+        sinks_.emplace_back(lastCookie_ + 1, std::move(typed));
+        *cookie = ++lastCookie_;
+        return S_OK;
+    });
 }
 
 STDMETHODIMP ConnectionPoint::Unadvise(DWORD cookie)

@@ -2,7 +2,8 @@
 // It lives inside its control and shares the control's reference count.
 #pragma once
 
-#include <windows.h>
+#include "com/object.h"
+
 #include <ocidl.h>
 #include <olectl.h>
 #include <wrl/client.h>
@@ -12,18 +13,12 @@
 
 namespace tethrin {
 
-class ConnectionPoint final : public IConnectionPoint {
+class ConnectionPoint final : public com::Part<IConnectionPoint> {
 public:
-    ConnectionPoint(IConnectionPointContainer& owner, const IID& iid) : owner_(owner), iid_(iid) {}
-    ConnectionPoint(const ConnectionPoint&) = delete;
-    ConnectionPoint& operator=(const ConnectionPoint&) = delete;
+    ConnectionPoint(IConnectionPointContainer& owner, const IID& iid) : Part(owner), owner_(owner), iid_(iid) {}
 
     // The connected sinks, as a copy, so that a sink may disconnect while it is called.
     std::vector<Microsoft::WRL::ComPtr<IUnknown>> Sinks() const;
-
-    STDMETHODIMP QueryInterface(REFIID riid, void** object) override;
-    STDMETHODIMP_(ULONG) AddRef() override { return owner_.AddRef(); }
-    STDMETHODIMP_(ULONG) Release() override { return owner_.Release(); }
 
     STDMETHODIMP GetConnectionInterface(IID* iid) override;
     STDMETHODIMP GetConnectionPointContainer(IConnectionPointContainer** container) override;

@@ -4,6 +4,8 @@
 #include "server.h"
 #include "tethrin_ids.h"
 
+#include <new>
+
 using namespace tethrin;
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID)
@@ -20,7 +22,12 @@ STDAPI DllGetClassObject(REFCLSID clsid, REFIID riid, void** object)
     *object = nullptr;
     if (clsid != kClassId)
         return CLASS_E_CLASSNOTAVAILABLE;
-    return TheClassFactory().QueryInterface(riid, object);
+    auto* factory = new (std::nothrow) ClassFactory;
+    if (!factory)
+        return E_OUTOFMEMORY;
+    const HRESULT hr = factory->QueryInterface(riid, object);
+    factory->Release();
+    return hr;
 }
 
 STDAPI DllCanUnloadNow()

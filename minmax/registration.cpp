@@ -3,6 +3,8 @@
 #include "server.h"
 #include "tethrin_ids.h"
 
+#include "com/guarded.h"
+
 #include <olectl.h>
 #include <wrl/client.h>
 
@@ -12,10 +14,7 @@ using namespace tethrin;
 
 namespace {
 
-constexpr wchar_t kProgId[] = L"TethrinControl.Tethrin";
-constexpr wchar_t kClassName[] = L"Tethrin";
 constexpr wchar_t kThreadingModel[] = L"Apartment";
-constexpr wchar_t kMiscStatus[] = L"148881";
 constexpr wchar_t kToolboxBitmap[] = L"30000";
 constexpr wchar_t kLibraryVersion[] = L"3.0";
 
@@ -79,16 +78,16 @@ bool TypeLibRegistered()
 
 } // namespace
 
-STDAPI DllRegisterServer()
+namespace {
+
+HRESULT RegisterServer()
 {
     std::wstring path = server::ModulePath();
     if (path.empty())
         return SELFREG_E_CLASS;
 
-    // Start from nothing, so that registering again leaves one registration.
-    if (!DeleteClassKeys())
-        return SELFREG_E_CLASS;
-
+    // Everything that allocates comes before the first change to the
+    // registry, so that running out of memory leaves it as it was.
     const std::wstring clsid = ClassKey();
     const Entry entries[] = {
         {clsid, nullptr, kClassName},
@@ -96,32 +95,35 @@ STDAPI DllRegisterServer()
         {clsid + L"\\InprocServer32", L"ThreadingModel", kThreadingModel},
         {clsid + L"\\ProgID", nullptr, kProgId},
         {clsid + L"\\Control", nullptr, {}, false},
-        {clsid + L"\\MiscStatus", nullptr, kMiscStatus},
-        {clsid + L"\\MiscStatus\\1", nullptr, kMiscStatus},
+        {clsid + L"\\MiscStatus", nullptr, std::to_wstring(kMiscStatus)},
+        {clsid + L"\\MiscStatus\\1", nullptr, std::to_wstring(kMiscStatus)},
         {clsid + L"\\ToolboxBitmap32", nullptr, path + L", " + kToolboxBitmap},
         {clsid + L"\\TypeLib", nullptr, Text(kLibraryId)},
         {clsid + L"\\Version", nullptr, kLibraryVersion},
         {kProgId, nullptr, kClassName},
         {std::wstring(kProgId) + L"\\CLSID", nullptr, Text(kClassId)},
     };
+    Microsoft::WRL::ComPtr<ITypeLib> library;
+    if (FAILED(server::LoadOwnTypeLib(&library)))
+        return SELFREG_E_TYPELIB;
+
+    // Start from nothing, so that registering again leaves one registration.
+    if (!DeleteClassKeys())
+        return SELFREG_E_CLASS;
     for (const Entry& entry : entries)
         if (!Write(entry)) {
             DeleteClassKeys();
             return SELFREG_E_CLASS;
         }
 
-    Microsoft::WRL::ComPtr<ITypeLib> library;
-    HRESULT hr = server::LoadOwnTypeLib(&library);
-    if (SUCCEEDED(hr))
-        hr = RegisterTypeLib(library.Get(), path.data(), nullptr);
-    if (FAILED(hr)) {
+    if (FAILED(RegisterTypeLib(library.Get(), path.data(), nullptr))) {
         DeleteClassKeys();
         return SELFREG_E_TYPELIB;
     }
     return S_OK;
 }
 
-STDAPI DllUnregisterServer()
+HRESULT UnregisterServer()
 {
     const bool classGone = DeleteClassKeys();
     bool libraryGone = true;
@@ -130,4 +132,16 @@ STDAPI DllUnregisterServer()
     if (!classGone)
         return SELFREG_E_CLASS;
     return libraryGone ? S_OK : SELFREG_E_TYPELIB;
+}
+
+} // namespace
+
+STDAPI DllRegisterServer()
+{
+    return com::Guarded(RegisterServer);
+}
+
+STDAPI DllUnregisterServer()
+{
+    return com::Guarded(UnregisterServer);
 }

@@ -15,6 +15,11 @@ void SetModule(HMODULE module)
     g_module = module;
 }
 
+HINSTANCE Module()
+{
+    return g_module;
+}
+
 std::wstring ModulePath()
 {
     std::wstring path(MAX_PATH, L'\0');

@@ -10,6 +10,7 @@
 namespace tethrin::server {
 
 void SetModule(HMODULE module);
+HINSTANCE Module();
 std::wstring ModulePath();
 
 void ControlCreated();

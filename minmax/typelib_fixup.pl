@@ -3,10 +3,11 @@
 # library must hold:
 #  - the arguments of every function lose their names (widl names each
 #    unnamed argument "a");
-#  - one dispinterface, given by its GUID, gets a version and the
-#    "nonextensible" flag (widl refuses both attributes on a dispinterface).
+#  - one dispinterface gets a version and the "nonextensible" flag (widl
+#    refuses both attributes on a dispinterface). Its GUID is read from the
+#    DEFINE_GUID line that widl wrote for it into the generated header.
 #
-#   perl typelib_fixup.pl IN.tlb OUT.tlb DISPINTERFACE-GUID MAJOR.MINOR
+#   perl typelib_fixup.pl IN.tlb OUT.tlb HEADER GUID-NAME MAJOR.MINOR
 #
 # The file is the binary "MSFT" format: a header, one offset per type
 # description, a directory of 15 segments (the first holds the type
@@ -16,11 +17,15 @@
 use strict;
 use warnings;
 
-my ($in, $out, $guid_text, $version) = @ARGV;
-die "usage: $0 IN.tlb OUT.tlb GUID MAJOR.MINOR\n" unless defined $version;
+my ($in, $out, $header, $guid_text, $version) = @ARGV;
+die "usage: $0 IN.tlb OUT.tlb HEADER GUID-NAME MAJOR.MINOR\n" unless defined $version;
 my ($major, $minor) = $version =~ /^(\d+)\.(\d+)$/ or die "bad version '$version'\n";
-my @g = $guid_text =~ /^\{?(\w{8})-(\w{4})-(\w{4})-(\w{4})-(\w{12})\}?$/ or die "bad GUID '$guid_text'\n";
-my $wanted = pack('V v v', hex $g[0], hex $g[1], hex $g[2]) . pack('H4 H12', $g[3], $g[4]);
+open my $hh, '<', $header or die "$header: $!\n";
+my ($fields) = join('', <$hh>) =~ /DEFINE_GUID\(\Q$guid_text\E,\s*([^)]*)\)/ or die "$header: no GUID $guid_text\n";
+close $hh;
+my @g = map { hex } split /\s*,\s*/, $fields;
+die "$header: bad GUID $guid_text\n" unless @g == 11;
+my $wanted = pack('V v v C8', @g);
 
 open my $fh, '<:raw', $in or die "$in: $!\n";
 my $tlb = do { local $/; <$fh> };

@@ -246,6 +246,12 @@ TEST_F(EndToEnd, CustomTileLoadedTurnedAndStamped) {
 } // namespace
 
 TEST_F(EndToEnd, TheMainWindowStaysWithinItsSizeLimits) {
+    // A name outside the ANSI code page stays whole in the caption while the
+    // clamp's hook is in place.
+    const std::wstring name = L"\u041A\u0430\u0440\u0442\u0430.bmp";
+    ASSERT_FALSE(SaveAs(name).empty());
+    EXPECT_EQ(program->Caption(), L"Grimplan - " + name);
+
     struct Case { int width, height, expectWidth, expectHeight; };
     const Case cases[] = {{300, 300, 490, 490}, {2000, 1500, 1600, 1200}, {800, 600, 800, 600}};
     for (const Case& c : cases) {

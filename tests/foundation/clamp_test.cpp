@@ -16,3 +16,26 @@ TEST_F(Clamp, TheShownWindowStaysWithinItsLimits) {
         EXPECT_EQ(r.bottom - r.top, c.expectHeight) << c.width << "x" << c.height;
     }
 }
+
+// The clamp's hook keeps the main window a Unicode window: a file name outside
+// the ANSI code page reaches the caption whole, and the limits still hold.
+TEST_F(Clamp, ANameOutsideTheAnsiCodePageStaysWholeInTheCaption) {
+    main->Show();
+    dialogs->files = {folder->file(L"\u041A\u0430\u0440\u0442\u0430.bmp")};
+    main->mnuFileSaveAs_Click();
+    EXPECT_TRUE(FileExists(folder->file(L"\u041A\u0430\u0440\u0442\u0430.bmp")));
+    EXPECT_TRUE(IsWindowUnicode(main->hWnd()));
+    wchar_t caption[64] = {};
+    GetWindowTextW(main->hWnd(), caption, 64);
+    EXPECT_STREQ(caption, L"Grimplan - \u041A\u0430\u0440\u0442\u0430.bmp");
+
+    struct Case { int width, height, expectWidth, expectHeight; };
+    const Case cases[] = {{300, 300, 490, 490}, {2000, 1500, 1600, 1200}};
+    for (const Case& c : cases) {
+        SetWindowPos(main->hWnd(), nullptr, 0, 0, c.width, c.height, SWP_NOMOVE | SWP_NOZORDER);
+        RECT r;
+        GetWindowRect(main->hWnd(), &r);
+        EXPECT_EQ(r.right - r.left, c.expectWidth) << c.width << "x" << c.height;
+        EXPECT_EQ(r.bottom - r.top, c.expectHeight) << c.width << "x" << c.height;
+    }
+}

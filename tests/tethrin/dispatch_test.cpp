@@ -196,7 +196,7 @@ TEST_F(Dispatch, OleObjectStatusAndLabelSizedExtent)
     EXPECT_GT(label.cy, 0);
 
     SIZEL asked{10000, 8000};
-    EXPECT_EQ(S_OK, object->SetExtent(DVASPECT_CONTENT, &asked));
+    EXPECT_EQ(E_FAIL, object->SetExtent(DVASPECT_CONTENT, &asked)) << "another size is not taken";
     SIZEL after{};
     ASSERT_EQ(S_OK, object->GetExtent(DVASPECT_CONTENT, &after));
     EXPECT_EQ(label.cx, after.cx);

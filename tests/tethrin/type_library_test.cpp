@@ -28,6 +28,20 @@ protected:
     ComPtr<ITypeLib> library;
 };
 
+// Hosts already built against the control keep working only while these stay.
+TEST(Identifiers, AreTheOnesChosenOnce)
+{
+    const auto text = [](const GUID& guid) {
+        wchar_t buffer[39];
+        StringFromGUID2(guid, buffer, 39);
+        return std::wstring(buffer);
+    };
+    EXPECT_EQ(L"{E530C8BC-DA5A-4F1C-BD93-E2D2FAA5FD9F}", text(kClassId));
+    EXPECT_EQ(L"{BA4A3969-7592-44C3-8FE3-D373D0903BBE}", text(kInterfaceId));
+    EXPECT_EQ(L"{356AAEA6-19A4-4D35-B8E3-ECEB1B39EEBA}", text(kEventsId));
+    EXPECT_EQ(L"{0984892A-0D9E-4D21-9241-4955F245A3D0}", text(kLibraryId));
+}
+
 std::wstring Name(ITypeInfo* info, MEMBERID id = MEMBERID_NIL)
 {
     BSTR name = nullptr;
