@@ -62,16 +62,28 @@ void frmMain::Form_Unload(int&) {
 bool frmMain::WriteSnapshot(bool press) {
     std::wstring error;
     if (forms::SavePicture(Canvas.image(), kUndoFile, error)) {
-        snapshotFailureShown_ = false;
+        // Drawing works again: the line stops saying that it is blocked.
+        if (snapshotBlocked_ && sbStatusBar.SimpleText() == blockedStatus_) SetStatusText(statusBeforeBlock_);
+        snapshotBlocked_ = false;
+        blockedStatus_.clear();
         return true;
     }
-    // Said once until a snapshot succeeds again, not at every press.
-    if (!snapshotFailureShown_) {
-        snapshotFailureShown_ = true;
-        const std::wstring what = press ? L"Nothing was drawn: the undo snapshot could not be written, and a change "
-                                          L"that cannot be undone is not made."
-                                        : L"The undo snapshot could not be written; Undo will not work until it can be.";
-        forms::MsgBox(what + L"\n\n" + error, MB_OK | MB_ICONWARNING);
+    if (press) {
+        // Each stopped press says why on the status line.
+        const size_t reason = error.find(L'\n');
+        const std::wstring status = L"Nothing drawn: the undo snapshot " + std::wstring(kUndoFile) +
+                                    L" cannot be written." +
+                                    (reason == std::wstring::npos ? L"" : L" " + error.substr(reason + 1));
+        if (sbStatusBar.SimpleText() != blockedStatus_) statusBeforeBlock_ = sbStatusBar.SimpleText();
+        blockedStatus_ = status;
+        SetStatusText(status);
+    }
+    // The message box comes once, when drawing becomes blocked.
+    if (!snapshotBlocked_) {
+        snapshotBlocked_ = true;
+        forms::MsgBox(L"Drawing is blocked until the undo snapshot can be written: a press draws nothing while "
+                      L"its change could not be undone.\n\n" + error,
+                      MB_OK | MB_ICONWARNING);
     }
     return false;
 }

@@ -125,7 +125,8 @@ public:
     void SetUndoAvailable(bool on);
 
     // The undo snapshot, written at load and before each press that draws.
-    // Returns false (after telling the user once) when it cannot be written.
+    // Returns false when it cannot be written: drawing is then blocked, told
+    // once in a message box and at each stopped press on the status line.
     bool WriteSnapshot(bool press);
     static const wchar_t* const kUndoFile;
 
@@ -155,5 +156,7 @@ private:
     std::array<forms::Frame, 4> frame1_;
     std::array<forms::Frame, 2> frame2_;
     std::vector<std::unique_ptr<forms::PictureBox>> paletteBoxes_;
-    bool snapshotFailureShown_ = false;
+    bool snapshotBlocked_ = false;
+    std::wstring blockedStatus_;      // the status text of the last stopped press
+    std::wstring statusBeforeBlock_;  // what the status line said before it
 };

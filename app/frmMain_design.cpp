@@ -2,6 +2,7 @@
 #include "app/fonts.h"
 #include "app/frmMain.h"
 #include "app/resources.h"
+#include "editor/palette_table.h"
 
 using forms::PictureBox;
 
@@ -21,6 +22,8 @@ frmMain::~frmMain() = default;
 
 void frmMain::InitializeComponent() {
     const forms::Parent self{this, hWnd()};
+    // The palette pictures decode on other threads while the window is built.
+    AssetPreload palettePictures(PaletteResourceNames());
     CreateToolbar();
     CreateMenus();
     DockTop(&tbToolBar, 28);
@@ -39,6 +42,7 @@ void frmMain::InitializeComponent() {
 
     CreateHiddenBoxes();
     CreateLeftPanel();
+    palettePictures.Wait();
     CreatePalettes();
     CreateCustomPages();
     dlgCommonDialog.Owner = hWnd();

@@ -3,6 +3,7 @@
 // the same run, and judges each against one 60 Hz frame.
 #include "app/frmMain.h"
 #include "bench/parts.h"
+#include "bench/startup.h"
 #include "bench/timing.h"
 
 #include <commctrl.h>
@@ -164,7 +165,9 @@ int Bench(frmMain& main, BenchDialogs& dialogs, const std::wstring& folder) {
 
 } // namespace
 
-int main() {
+// With the paths of grimplan.exe and the bare window, start-up is timed from
+// outside as well.
+int wmain(int argc, wchar_t** argv) {
     OleInitialize(nullptr);
     INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_BAR_CLASSES | ICC_TAB_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&icc);
@@ -175,7 +178,10 @@ int main() {
 
     int code = 1;
     auto* main = new frmMain;
-    if (!main->Load()) {
+    const double loadStart = NowMs();
+    const bool loaded = main->Load();
+    const double firstLoad = NowMs() - loadStart;
+    if (!loaded) {
         std::printf("The main window could not be loaded: %s\n", Narrow(main->LoadError()).c_str());
     } else {
         main->Show();
@@ -185,6 +191,8 @@ int main() {
     }
     delete main;
     forms::App::DoEvents();
+    if (loaded) PrintLoadSteps(firstLoad);
+    if (argc >= 3 && !PrintStartupRatio(argv[1], argv[2])) code = 1;
     forms::SetDialogService(nullptr);
     wchar_t temp[MAX_PATH];
     GetTempPathW(MAX_PATH, temp);

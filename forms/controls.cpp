@@ -1,5 +1,6 @@
 #include "forms/controls.h"
 
+#include "forms/entry.h"
 #include "forms/form.h"
 
 #include <commctrl.h>
@@ -72,15 +73,16 @@ void ComboBox::Create(const Parent& p, Style style, float left, float top, float
 }
 
 LRESULT CALLBACK ComboBox::EditProc(HWND h, UINT m, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR data) {
-    if (m == WM_CHAR) {
+    if (m == WM_NCDESTROY) RemoveWindowSubclass(h, &ComboBox::EditProc, 1);
+    if (m != WM_CHAR) return DefSubclassProc(h, m, w, l);
+    // A key whose handler failed is not typed.
+    return Guarded(h, m, w, l, [&]() -> LRESULT {
         auto* self = reinterpret_cast<ComboBox*>(data);
         int key = static_cast<int>(w);
         if (self->OnKeyPress) self->OnKeyPress(key);
         if (key == 0) return 0;
-        w = static_cast<WPARAM>(key);
-    }
-    if (m == WM_NCDESTROY) RemoveWindowSubclass(h, &ComboBox::EditProc, 1);
-    return DefSubclassProc(h, m, w, l);
+        return DefSubclassProc(h, m, static_cast<WPARAM>(key), l);
+    }, [] { return LRESULT(0); });
 }
 
 void ComboBox::AddItem(const std::wstring& text, int index) {
@@ -136,17 +138,7 @@ const wchar_t kFrameClass[] = L"GrimplanFrame";
 
 void Frame::Create(const Parent& p, float left, float top, float width, float height, const std::wstring& caption,
                    bool border) {
-    static bool registered = false;
-    if (!registered) {
-        WNDCLASSEXW wc = {};
-        wc.cbSize = sizeof(wc);
-        wc.lpfnWndProc = &Frame::Proc;
-        wc.hInstance = App::Instance();
-        wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));
-        wc.lpszClassName = kFrameClass;
-        RegisterClassExW(&wc);
-        registered = true;
-    }
+    RegisterWindowClass({kFrameClass, &Frame::Proc});
     CreateWindowIn(p, kFrameClass, caption.c_str(), WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, left, top,
                    width, height);
     if (border) SetWindowLongW(hwnd_, GWL_USERDATA, 1);
@@ -156,6 +148,10 @@ void Frame::Create(const Parent& p, float left, float top, float width, float he
 }
 
 LRESULT CALLBACK Frame::Proc(HWND h, UINT m, WPARAM w, LPARAM l) {
+    return Guarded(h, m, w, l, [&] { return Handle(h, m, w, l); }, [&] { return DefWindowProcW(h, m, w, l); });
+}
+
+LRESULT Frame::Handle(HWND h, UINT m, WPARAM w, LPARAM l) {
     auto* self = static_cast<Frame*>(Control::FromHwnd(h));
     Form* form = self ? self->form_ : nullptr;
     switch (m) {
@@ -284,8 +280,10 @@ void Timer::SetEnabled(bool on) {
 }
 
 void CALLBACK Timer::Tick(HWND, UINT, UINT_PTR id, DWORD) {
-    auto it = Timers().find(id);
-    if (it != Timers().end() && it->second->OnTimer) it->second->OnTimer();
+    Guarded(L"a timer event", [id] {
+        auto it = Timers().find(id);
+        if (it != Timers().end() && it->second->OnTimer) it->second->OnTimer();
+    });
 }
 
 } // namespace forms

@@ -69,6 +69,7 @@ public:
 
 private:
     static LRESULT CALLBACK Proc(HWND, UINT, WPARAM, LPARAM);
+    static LRESULT Handle(HWND, UINT, WPARAM, LPARAM);
 };
 
 class TabStrip : public Control {

@@ -1,6 +1,7 @@
 #include "forms/form.h"
 
 #include "forms/controls.h"
+#include "forms/entry.h"
 #include "forms/menu.h"
 
 #include <commctrl.h>
@@ -11,20 +12,6 @@ namespace forms {
 
 namespace {
 const wchar_t kFormClass[] = L"GrimplanForm";
-
-void RegisterFormClass(WNDPROC proc) {
-    static bool done = false;
-    if (done) return;
-    WNDCLASSEXW wc = {};
-    wc.cbSize = sizeof(wc);
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = proc;
-    wc.hInstance = App::Instance();
-    wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));
-    wc.lpszClassName = kFormClass;
-    RegisterClassExW(&wc);
-    done = true;
-}
 
 std::vector<Form*> g_graveyard;
 } // namespace
@@ -46,8 +33,15 @@ static void Bury() {
 
 static bool Dispatch(MSG& m) {
     HWND root = m.hwnd ? GetAncestor(m.hwnd, GA_ROOT) : nullptr;
+    // The keys a form sees first run its handlers outside any window
+    // procedure; a key whose handler failed goes no further.
     for (Form* f : Forms())
-        if (f->hWnd() == root && f->PreTranslate(m)) return true;
+        if (f->hWnd() == root) {
+            if (Guarded(m.hwnd, m.message, m.wParam, m.lParam, [&]() -> LRESULT { return f->PreTranslate(m); },
+                        [] { return LRESULT(TRUE); }))
+                return true;
+            break;
+        }
     TranslateMessage(&m);
     DispatchMessageW(&m);
     return true;
@@ -114,7 +108,7 @@ float Form::FromPixels(int px) const {
 bool Form::Load() {
     if (hwnd_) return true;
     loadError_.clear();
-    RegisterFormClass(&Form::Proc);
+    RegisterWindowClass({kFormClass, &Form::Proc, CS_DBLCLKS});
     if (design_.back != CLR_INVALID) back_.reset(CreateSolidBrush(design_.back));
     RECT r = {0, 0, ToPixels(design_.clientWidth), ToPixels(design_.clientHeight)};
     AdjustWindowRectEx(&r, design_.style, FALSE, design_.exStyle);
@@ -339,12 +333,7 @@ LRESULT CALLBACK Form::Proc(HWND h, UINT m, WPARAM w, LPARAM l) {
     auto* self = reinterpret_cast<Form*>(GetWindowLongPtrW(h, GWLP_USERDATA));
     if (!self) return DefWindowProcW(h, m, w, l);
     if (m == WM_NCDESTROY) SetWindowLongPtrW(h, GWLP_USERDATA, 0);
-    try {
-        return self->Handle(h, m, w, l);
-    } catch (...) {
-        // No exception may cross the window system; the event is dropped.
-        return DefWindowProcW(h, m, w, l);
-    }
+    return Guarded(h, m, w, l, [&] { return self->Handle(h, m, w, l); }, [&] { return DefWindowProcW(h, m, w, l); });
 }
 
 LRESULT Form::Handle(HWND h, UINT m, WPARAM w, LPARAM l) {

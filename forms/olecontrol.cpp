@@ -1,5 +1,6 @@
 #include "forms/olecontrol.h"
 
+#include "forms/entry.h"
 #include "forms/form.h"
 
 #include "com/object.h"
@@ -104,11 +105,8 @@ public:
     STDMETHODIMP Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* args, VARIANT*, EXCEPINFO*, UINT*) override {
         if (!handler_) return S_OK;
         DISPPARAMS none = {};
-        try {
-            handler_(id, args ? *args : none);
-        } catch (...) {
-            // No exception may cross into the control; the event is dropped.
-        }
+        // No exception may cross into the control; the user is told instead.
+        Guarded(L"an event of a control", [&] { handler_(id, args ? *args : none); });
         return S_OK;
     }
 
@@ -125,18 +123,7 @@ OleControl::OleControl() = default;
 OleControl::~OleControl() { Close(); }
 
 HRESULT OleControl::Create(const Parent& p, REFCLSID classId, float left, float top, float width, float height) {
-    static bool registered = false;
-    if (!registered) {
-        WNDCLASSEXW wc = {};
-        wc.cbSize = sizeof(wc);
-        wc.lpfnWndProc = &OleControl::Proc;
-        wc.hInstance = App::Instance();
-        wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));
-        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-        wc.lpszClassName = kHostClass;
-        RegisterClassExW(&wc);
-        registered = true;
-    }
+    RegisterWindowClass({kHostClass, &OleControl::Proc, 0, true, reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1)});
     CreateWindowIn(p, kHostClass, L"", WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, left, top, width, height);
     if (!hwnd_) return HRESULT_FROM_WIN32(GetLastError());
 
@@ -217,7 +204,8 @@ void OleControl::OnPixelSizeChanged() {
 LRESULT CALLBACK OleControl::Proc(HWND h, UINT m, WPARAM w, LPARAM l) {
     // The control goes with its window, before the window's children go.
     if (m == WM_DESTROY)
-        if (auto* self = static_cast<OleControl*>(Control::FromHwnd(h))) self->Close();
+        if (auto* self = static_cast<OleControl*>(Control::FromHwnd(h)))
+            Guarded(h, m, w, l, [&] { self->Close(); return LRESULT(0); }, [] { return LRESULT(0); });
     return DefWindowProcW(h, m, w, l);
 }
 

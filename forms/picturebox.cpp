@@ -1,5 +1,7 @@
 #include "forms/picturebox.h"
 
+#include "forms/entry.h"
+
 #include <windowsx.h>
 #include <algorithm>
 #include <cstring>
@@ -22,17 +24,8 @@ PictureBox::~PictureBox() {
 }
 
 void PictureBox::Create(const Parent& p, float left, float top, float width, float height, const Options& options) {
-    static bool registered = false;
-    if (!registered) {
-        WNDCLASSEXW wc = {};
-        wc.cbSize = sizeof(wc);
-        wc.style = CS_DBLCLKS;
-        wc.lpfnWndProc = &PictureBox::Proc;
-        wc.hInstance = App::Instance();
-        wc.lpszClassName = kPictureClass;
-        RegisterClassExW(&wc);
-        registered = true;
-    }
+    // No class pointer: the box sets its own on WM_SETCURSOR.
+    RegisterWindowClass({kPictureClass, &PictureBox::Proc, CS_DBLCLKS, false});
     options_ = options;
     back_ = options.back == CLR_INVALID ? GetSysColor(COLOR_BTNFACE) : options.back;
     pointer_ = options.pointer;
@@ -211,11 +204,7 @@ LRESULT CALLBACK PictureBox::Proc(HWND h, UINT m, WPARAM w, LPARAM l) {
         if (m == WM_ERASEBKGND) return 1;
         return DefWindowProcW(h, m, w, l);
     }
-    try {
-        return self->Handle(h, m, w, l);
-    } catch (...) {
-        return DefWindowProcW(h, m, w, l);  // no exception crosses the window system
-    }
+    return Guarded(h, m, w, l, [&] { return self->Handle(h, m, w, l); }, [&] { return DefWindowProcW(h, m, w, l); });
 }
 
 LRESULT PictureBox::Handle(HWND h, UINT m, WPARAM w, LPARAM l) {

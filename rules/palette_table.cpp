@@ -1,5 +1,7 @@
 #include "rules/palette_table.h"
 
+#include <cwctype>
+
 // Rows run by set and page, then from top to bottom and left to right. Set 0's
 // pictures are JPEG images as large as their stamp; set 1's are GIF images one
 // pixel wider and higher, whose last column and row are never stamped.
@@ -81,3 +83,13 @@ const TileEntry kPalette[76] = {
     {L"pttable", 1, 1, L"Table", 19, 19, 20, 20, 96, 120, 25, 25},
     {L"ptfireplace", 1, 1, L"Fireplace", 19, 19, 20, 20, 120, 120, 25, 25},
 };
+
+std::vector<std::wstring> PaletteResourceNames() {
+    std::vector<std::wstring> names;
+    for (const TileEntry& e : kPalette) {
+        std::wstring name = e.BoxName;
+        for (auto& c : name) c = static_cast<wchar_t>(std::towupper(c));
+        names.push_back(std::move(name));
+    }
+    return names;
+}

@@ -1,6 +1,8 @@
 #pragma once
 // The 76 built-in tiles of the two tile sets.
 #include <cstddef>
+#include <string>
+#include <vector>
 
 struct TileEntry {
     const wchar_t* BoxName;     // the palette box; "pb..." in set 0, "pt..." in set 1
@@ -15,3 +17,6 @@ struct TileEntry {
 
 extern const TileEntry kPalette[76];
 constexpr size_t kPaletteSize = 76;
+
+// The embedded picture of each palette box: its name in capitals, in table order.
+std::vector<std::wstring> PaletteResourceNames();

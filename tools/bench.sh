@@ -11,7 +11,8 @@ unset GRIMPLAN_USE_DISPLAY
 eval "$("$src/tools/wine-session.sh" up "$build")"
 timeout 60 wine regsvr32 /s "$(winepath -w "$build/minmax/tethrin.ocx")" </dev/null >/dev/null 2>&1
 status=0
-timeout 600 wine "$build/bench/grimplan_bench.exe" </dev/null >"$build/bench.txt" 2>"$build/bench.log" || status=$?
+timeout 600 wine "$build/bench/grimplan_bench.exe" "$(winepath -w "$build/app/grimplan.exe")" \
+  "$(winepath -w "$build/bench/bare_window.exe")" </dev/null >"$build/bench.txt" 2>"$build/bench.log" || status=$?
 "$src/tools/wine-session.sh" down "$build"
 cat "$build/bench.txt"
 exit $status

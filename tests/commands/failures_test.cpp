@@ -209,3 +209,65 @@ TEST_F(Failures, ClosingWithYesWhenTheMapFileCannotBeWrittenStillCloses) {
     EXPECT_EQ(Bytes(a), aBytes);
     EXPECT_FALSE(FileExists(L"gptmp.~mp"));
 }
+
+// Start-up in a folder where the snapshot cannot be written: a folder of
+// that name is in the way.
+class BlockedSnapshot : public MainWindowTest {
+protected:
+    void SetUp() override {
+        folder = std::make_unique<ScratchFolder>();
+        CreateDirectoryW(L"gptmp.~mp", nullptr);
+        dialogs = std::make_unique<ScriptedDialogs>();
+        main = new frmMain;
+        ASSERT_TRUE(main->Load());
+    }
+    const std::wstring& Status() { return main->sbStatusBar.SimpleText(); }
+};
+
+TEST_F(BlockedSnapshot, StartUpSaysDrawingIsBlockedAndEachStoppedPressSaysWhy) {
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    const AskedMessage& told = dialogs->messages[0];
+    EXPECT_NE(told.text.find(L"Drawing is blocked until the undo snapshot can be written"), std::wstring::npos)
+        << Narrow(told.text);
+    EXPECT_NE(told.text.find(L"gptmp.~mp"), std::wstring::npos);
+    EXPECT_EQ(told.text.find(L"Undo will not work"), std::wstring::npos);
+    EXPECT_EQ(told.style & MB_ICONMASK, UINT(MB_ICONWARNING));
+    const std::wstring start = Status();
+
+    FillMap(RGB(1, 2, 3));
+    Press(1, 45, 27);   // a stamp
+    Press(2, 85, 27);   // an erase
+    EXPECT_EQ(MapPixel(45, 27), 0x010203u);
+    EXPECT_EQ(MapPixel(85, 27), 0x010203u);
+    EXPECT_FALSE(UndoAvailable());
+    EXPECT_EQ(dialogs->messages.size(), 1u);   // no message box per press
+    EXPECT_NE(Status().find(L"Nothing drawn"), std::wstring::npos) << Narrow(Status());
+    EXPECT_NE(Status().find(L"gptmp.~mp"), std::wstring::npos);
+
+    // The first press that can write the snapshot draws and clears the state.
+    RemoveDirectoryW(L"gptmp.~mp");
+    Press(1, 45, 27);
+    EXPECT_NE(MapPixel(45, 27), 0x010203u);
+    EXPECT_TRUE(FileExists(L"gptmp.~mp"));
+    EXPECT_TRUE(UndoAvailable());
+    EXPECT_EQ(Status(), start);
+    EXPECT_EQ(dialogs->messages.size(), 1u);
+
+    // Blocked again later: told once more, then on the line at each press.
+    DeleteFileW(L"gptmp.~mp");
+    CreateDirectoryW(L"gptmp.~mp", nullptr);
+    Press(1, 105, 27);
+    Press(1, 125, 27);
+    EXPECT_EQ(MapPixel(105, 27), 0x010203u);
+    EXPECT_EQ(dialogs->messages.size(), 2u);
+    EXPECT_NE(Status().find(L"Nothing drawn"), std::wstring::npos);
+    RemoveDirectoryW(L"gptmp.~mp");
+}
+
+TEST_F(BlockedSnapshot, ATextWrittenSinceTheStoppedPressStaysWhenDrawingWorksAgain) {
+    Press(1, 45, 27);
+    main->SetStatusText(L"Wall Mode selected");
+    RemoveDirectoryW(L"gptmp.~mp");
+    Press(1, 45, 27);
+    EXPECT_EQ(Status(), L"Wall Mode selected");
+}
