@@ -2,7 +2,7 @@
 #include "app/fonts.h"
 #include "app/frmMain.h"
 #include "app/resources.h"
-#include "editor/palette_table.h"
+#include "rules/palette_table.h"
 
 using forms::PictureBox;
 

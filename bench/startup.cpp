@@ -3,7 +3,7 @@
 #include "app/frmMain.h"
 #include "app/tethrin_host.h"
 #include "bench/timing.h"
-#include "editor/palette_table.h"
+#include "rules/palette_table.h"
 
 #include <windows.h>
 
