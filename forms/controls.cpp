@@ -11,7 +11,9 @@ namespace forms {
 
 void Label::Create(const Parent& p, const std::wstring& caption, float left, float top, float width, float height,
                    const Font& font) {
-    CreateWindowIn(p, L"STATIC", caption.c_str(), WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, left, top, width, height);
+    // Clipped by its siblings: a label never paints over a control that lies on it.
+    CreateWindowIn(p, L"STATIC", caption.c_str(), WS_VISIBLE | WS_CLIPSIBLINGS | SS_LEFT | SS_NOPREFIX, 0, left, top,
+                   width, height);
     SetFont(font);
 }
 
@@ -126,6 +128,15 @@ bool ComboBox::OnCommand(WPARAM w, LPARAM) {
 
 void ComboBox::SetWidth(float width) {
     SetWindowPos(hwnd_, nullptr, 0, 0, form_->ToPixels(width), kDroppedHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void ComboBox::SetHeight(float height) {
+    RECT r = {};
+    GetWindowRect(hwnd_, &r);   // the closed box; the dropped list is not part of it
+    const LRESULT field = SendMessageW(hwnd_, CB_GETITEMHEIGHT, WPARAM(-1), 0);
+    if (field == CB_ERR) return;
+    const int wanted = int(field) + form_->ToPixels(height) - (r.bottom - r.top);
+    if (wanted > 0) SendMessageW(hwnd_, CB_SETITEMHEIGHT, WPARAM(-1), wanted);
 }
 
 // Frame ------------------------------------------------------------------------
