@@ -131,12 +131,18 @@ void ComboBox::SetWidth(float width) {
 }
 
 void ComboBox::SetHeight(float height) {
-    RECT r = {};
-    GetWindowRect(hwnd_, &r);   // the closed box; the dropped list is not part of it
-    const LRESULT field = SendMessageW(hwnd_, CB_GETITEMHEIGHT, WPARAM(-1), 0);
-    if (field == CB_ERR) return;
-    const int wanted = int(field) + form_->ToPixels(height) - (r.bottom - r.top);
-    if (wanted > 0) SendMessageW(hwnd_, CB_SETITEMHEIGHT, WPARAM(-1), wanted);
+    // The frame around the field is measured rather than assumed: the field
+    // is set, the box measured, and the field set again by the difference.
+    // (Wine reads a field back 2 pixels higher than it was set.)
+    auto closedHeight = [this] {
+        RECT r = {};
+        GetWindowRect(hwnd_, &r);   // the closed box; the dropped list is not part of it
+        return int(r.bottom - r.top);
+    };
+    constexpr int kProbe = 16;
+    SendMessageW(hwnd_, CB_SETITEMHEIGHT, WPARAM(-1), kProbe);
+    const int field = form_->ToPixels(height) - (closedHeight() - kProbe);
+    if (field > 0) SendMessageW(hwnd_, CB_SETITEMHEIGHT, WPARAM(-1), field);
 }
 
 // Frame ------------------------------------------------------------------------
