@@ -38,6 +38,7 @@ void frmMain::mnuViewStatusBar_Click() {
     const bool shown = !menu.Checked(L"mnuViewStatusBar");
     menu.SetChecked(L"mnuViewStatusBar", shown);
     sbStatusBar.SetVisible(shown);
+    LayoutDocked();   // the bar may come back into a window that changed size meanwhile
     Form_Resize();
 }
 

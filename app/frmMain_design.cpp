@@ -79,6 +79,7 @@ void frmMain::CreateLeftPanel() {
 
     Label3.Create(self, L"Tileset:", 8, 165, 49, 17, kBold);
     TileSetSelector.Create(self, forms::ComboBox::Style::DropDownList, 50, 163, 110, kNarrow);
+    TileSetSelector.SetHeight(23);
     TileSetSelector.AddItem(L"Dazedadud Uvedavuzi");
     TileSetSelector.AddItem(L"TSR Original");
     TileSetSelector.OnClick = [this] { TileSetSelector_Click(); };

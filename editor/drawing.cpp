@@ -26,7 +26,9 @@ void frmMain::CanvasEvent(int Button, float X, float Y, bool press) {
         stopped = !StampOrErase(Button, X, Y, press);
     // A press whose snapshot failed drew nothing and stops here.
     if (stopped) return;
-    if (!press) Canvas.RefreshChanged();
+    // A drag repaints now; a press only asks for the repaint of what it changed.
+    if (press) Canvas.InvalidateChanged();
+    else Canvas.RefreshChanged();
     SetUndoAvailable(true);
 }
 

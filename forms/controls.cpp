@@ -12,7 +12,9 @@ namespace forms {
 
 void Label::Create(const Parent& p, const std::wstring& caption, float left, float top, float width, float height,
                    const Font& font) {
-    CreateWindowIn(p, L"STATIC", caption.c_str(), WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, left, top, width, height);
+    // Clipped by its siblings: a label never paints over a control that lies on it.
+    CreateWindowIn(p, L"STATIC", caption.c_str(), WS_VISIBLE | WS_CLIPSIBLINGS | SS_LEFT | SS_NOPREFIX, 0, left, top,
+                   width, height);
     SetFont(font);
 }
 
@@ -128,6 +130,21 @@ bool ComboBox::OnCommand(WPARAM w, LPARAM) {
 
 void ComboBox::SetWidth(float width) {
     SetWindowPos(hwnd_, nullptr, 0, 0, form_->ToPixels(width), kDroppedHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void ComboBox::SetHeight(float height) {
+    // The frame around the field is measured rather than assumed: the field
+    // is set, the box measured, and the field set again by the difference.
+    // (Wine reads a field back 2 pixels higher than it was set.)
+    auto closedHeight = [this] {
+        RECT r = {};
+        GetWindowRect(hwnd_, &r);   // the closed box; the dropped list is not part of it
+        return int(r.bottom - r.top);
+    };
+    constexpr int kProbe = 16;
+    SendMessageW(hwnd_, CB_SETITEMHEIGHT, WPARAM(-1), kProbe);
+    const int field = form_->ToPixels(height) - (closedHeight() - kProbe);
+    if (field > 0) SendMessageW(hwnd_, CB_SETITEMHEIGHT, WPARAM(-1), field);
 }
 
 // Frame ------------------------------------------------------------------------

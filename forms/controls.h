@@ -48,6 +48,9 @@ public:
     void SetText(const std::wstring& text);
     // A combo box's window includes its dropped list: sizing keeps the list's height.
     void SetWidth(float width);
+    // The height of the closed box, in the form's scale: its selection field
+    // grows or shrinks to make it so.
+    void SetHeight(float height);
 
     std::function<void()> OnClick;
     // A character typed into the edit box; the handler may change it (0 swallows it).

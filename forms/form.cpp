@@ -7,6 +7,7 @@
 #include <commctrl.h>
 #include <algorithm>
 #include <cmath>
+#include <cwctype>
 
 namespace forms {
 
@@ -14,6 +15,38 @@ namespace {
 const wchar_t kFormClass[] = L"GrimplanForm";
 
 std::vector<Form*> g_graveyard;
+
+// The owner of the forms that stay out of the taskbar when shown without one:
+// an owned window has no taskbar button, and this owner is never shown.
+HWND HiddenOwner() {
+    static HWND owner = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, App::Instance(), nullptr);
+    return owner;
+}
+
+// The character that follows a single "&" in a caption, upper case; 0 if none.
+wchar_t AccessKey(const wchar_t* text) {
+    for (const wchar_t* p = text; *p; ++p) {
+        if (*p != L'&') continue;
+        if (p[1] == L'&') { ++p; continue; }
+        return static_cast<wchar_t>(std::towupper(p[1]));
+    }
+    return 0;
+}
+struct LabelSearch { wchar_t key; HWND label; };
+
+// A shown label whose caption marks the access key being looked for.
+BOOL CALLBACK MatchLabel(HWND h, LPARAM l) {
+    auto* s = reinterpret_cast<LabelSearch*>(l);
+    wchar_t cls[16] = {}, text[256] = {};
+    const LONG style = GetWindowLongW(h, GWL_STYLE);
+    if (!IsWindowVisible(h) || !IsWindowEnabled(h) || (style & SS_NOPREFIX) || !GetClassNameW(h, cls, 16) ||
+        lstrcmpiW(cls, L"STATIC") != 0)
+        return TRUE;
+    GetWindowTextW(h, text, 256);
+    if (AccessKey(text) != s->key) return TRUE;
+    s->label = h;
+    return FALSE;
+}
 } // namespace
 
 std::vector<Form*>& Forms() {
@@ -118,8 +151,9 @@ bool Form::Load() {
         x = (GetSystemMetrics(SM_CXSCREEN) - w) / 2;
         y = (GetSystemMetrics(SM_CYSCREEN) - h) / 2;
     }
+    HWND owner = design_.showInTaskbar ? nullptr : HiddenOwner();
     hwnd_ = CreateWindowExW(design_.exStyle, kFormClass, design_.caption.c_str(), design_.style & ~WS_VISIBLE, x, y, w, h,
-                            nullptr, nullptr, App::Instance(), this);
+                            owner, nullptr, App::Instance(), this);
     if (design_.icon) {
         SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(design_.icon));
         SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(design_.icon));
@@ -289,14 +323,14 @@ void Form::LayoutDocked() {
     int top = 0, bottom = c.bottom;
     for (auto& d : docked_) {
         HWND h = d.control->hWnd();
-        if (!h || !(GetWindowLongW(h, GWL_STYLE) & WS_VISIBLE)) continue;
-        if (d.top) {
-            SetWindowPos(h, nullptr, 0, top, c.right, d.height, SWP_NOZORDER | SWP_NOACTIVATE);
-            top += d.height;
-        } else {
-            bottom -= d.height;
-            SetWindowPos(h, nullptr, 0, bottom, c.right, d.height, SWP_NOZORDER | SWP_NOACTIVATE);
-        }
+        if (!h) continue;
+        // A hidden control takes no room, but is kept in its place for when it is shown.
+        const bool shown = (GetWindowLongW(h, GWL_STYLE) & WS_VISIBLE) != 0;
+        const int y = d.top ? top : bottom - d.height;
+        SetWindowPos(h, nullptr, 0, y, c.right, d.height, SWP_NOZORDER | SWP_NOACTIVATE);
+        if (!shown) continue;
+        if (d.top) top += d.height;
+        else bottom -= d.height;
     }
 }
 
@@ -308,20 +342,55 @@ bool Form::PreTranslate(MSG& m) {
         if (!hwnd_) return true;
     }
     if (menu_ && menu_->Accelerators() && TranslateAcceleratorW(hwnd_, menu_->Accelerators(), &m)) return true;
-    if (m.message == WM_KEYDOWN && (default_ || cancel_)) {
-        if (m.wParam == VK_ESCAPE && cancel_) {
+    // Dialog-style keys, in every form. Only keyboard messages are looked at,
+    // and the keys of the menus and of the focused control get through.
+    switch (m.message) {
+    case WM_KEYDOWN:
+        if (m.wParam == VK_ESCAPE) {
+            if (!cancel_) return false;   // the focused control has it (a combo box closes its list)
             cancel_->Click();
             return true;
         }
-        if (m.wParam == VK_RETURN && default_) {
-            // Enter on another button presses that button instead.
-            CommandButton* focused = dynamic_cast<CommandButton*>(Control::FromHwnd(GetFocus()));
-            (focused ? focused : default_)->Click();
+        if (m.wParam == VK_RETURN) {
+            // Enter presses the focused button, else the default button;
+            // without either the focused control has it (an address box goes there).
+            CommandButton* focused = dynamic_cast<CommandButton*>(Control::FromHwnd(m.hwnd));
+            CommandButton* pressed = focused ? focused : default_;
+            if (!pressed) return false;
+            pressed->Click();
             return true;
         }
+        break;
+    case WM_CHAR:
+        // A plain letter is an access key only where the focused control takes no typing.
+        if (SendMessageW(m.hwnd, WM_GETDLGCODE, m.wParam, reinterpret_cast<LPARAM>(&m)) &
+            (DLGC_WANTCHARS | DLGC_WANTMESSAGE))
+            return false;
+        [[fallthrough]];
+    case WM_SYSCHAR:
+        if (AccessKeyOfLabel(m)) return true;
+        break;
+    case WM_SYSKEYDOWN:
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+        break;
+    default:
+        return false;
     }
-    if (default_ || cancel_) return IsDialogMessageW(hwnd_, &m) != FALSE;
-    return false;
+    // Tab and Shift+Tab in tab order, arrows within a group, buttons' access keys.
+    return IsDialogMessageW(hwnd_, &m) != FALSE;
+}
+
+// A label's access key moves the focus to the control that follows the label
+// in tab order. (The dialog manager does this only in a real dialog box.)
+bool Form::AccessKeyOfLabel(const MSG& m) {
+    const wchar_t key = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(m.wParam)));
+    if (!key) return false;
+    LabelSearch s = {key, nullptr};
+    EnumChildWindows(hwnd_, &MatchLabel, reinterpret_cast<LPARAM>(&s));
+    if (!s.label) return false;
+    if (HWND next = GetNextDlgTabItem(GetParent(s.label), s.label, FALSE)) SetFocus(next);
+    return true;
 }
 
 LRESULT CALLBACK Form::Proc(HWND h, UINT m, WPARAM w, LPARAM l) {

@@ -68,6 +68,9 @@ public:
     COLORREF BackColor() const { return design_.back; }
     void DockTop(Control* c, int heightPx) { docked_.push_back({c, heightPx, true}); }
     void DockBottom(Control* c, int heightPx) { docked_.push_back({c, heightPx, false}); }
+    // Lays the docked controls out along their edges again; a resize does it,
+    // and so must whoever shows or hides one of them.
+    void LayoutDocked();
 
     // Keys the message loop hands to the form before the focused control.
     bool PreTranslate(MSG& m);
@@ -84,6 +87,7 @@ protected:
         int x = CW_USEDEFAULT, y = CW_USEDEFAULT; // screen pixels, when not centred
         COLORREF back = CLR_INVALID;              // CLR_INVALID: button face
         bool keyPreview = false;
+        bool showInTaskbar = true;                // false: owned by a hidden window until shown with an owner
         HICON icon = nullptr;
     };
     void SetDesign(const Design& d) { design_ = d; }
@@ -100,7 +104,7 @@ protected:
 private:
     static LRESULT CALLBACK Proc(HWND, UINT, WPARAM, LPARAM);
     LRESULT Handle(HWND, UINT, WPARAM, LPARAM);
-    void LayoutDocked();
+    bool AccessKeyOfLabel(const MSG& m);
 
     struct LineShape { float x1, y1, x2, y2; COLORREF colour; int width; };
     struct Docked { Control* control; int height; bool top; };

@@ -32,6 +32,9 @@ void PictureBox::Create(const Parent& p, float left, float top, float width, flo
     dc_.reset(CreateCompatibleDC(nullptr));
     CreateWindowIn(p, kPictureClass, L"", WS_VISIBLE | WS_CLIPSIBLINGS, options.border ? WS_EX_CLIENTEDGE : 0, left,
                    top, width, height);
+    // A picture box lies above the labels beside it, which clip it out and so
+    // never paint over it.
+    SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     GrowImage();
 }
 
@@ -184,6 +187,12 @@ void PictureBox::RefreshChanged() {
     InvalidateRect(hwnd_, &changed_, FALSE);
     changed_ = {0, 0, 0, 0};
     UpdateWindow(hwnd_);
+}
+
+void PictureBox::InvalidateChanged() {
+    if (IsRectEmpty(&changed_)) return;
+    InvalidateRect(hwnd_, &changed_, FALSE);
+    changed_ = {0, 0, 0, 0};
 }
 
 void PictureBox::CopyFrom(const PictureBox& source, int x, int y, int width, int height) {

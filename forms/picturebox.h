@@ -42,6 +42,9 @@ public:
     // RefreshChanged repaints only that (every method of the box does so itself).
     void MarkChanged(const RECT& r);
     void RefreshChanged();                         // repaints what changed since the last repaint
+    // Asks the window system to repaint what changed, when it next paints;
+    // returns at once (a press shows its stamp without waiting for the paint).
+    void InvalidateChanged();
     // Copies a rectangle from the top-left corner of another box's image.
     void CopyFrom(const PictureBox& source, int x, int y, int width, int height);
 

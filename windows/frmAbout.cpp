@@ -20,6 +20,7 @@ frmAbout::frmAbout() {
     d.clientHeight = 3630;
     d.back = RGB(0xFF, 0xFF, 0xFF);
     d.centerOwner = true;
+    d.showInTaskbar = false;
     SetDesign(d);
 }
 

@@ -12,6 +12,7 @@ frmOptions::frmOptions() {
     d.clientWidth = 6060;
     d.clientHeight = 4905;
     d.centerOwner = true;
+    d.showInTaskbar = false;
     d.keyPreview = true;
     SetDesign(d);
 }

@@ -4,6 +4,7 @@
 #include "forms/picture.h"
 #include "tests/e2e/program.h"
 #include "tests/support/main_window.h"
+#include "tests/support/screen.h"
 
 #include <commctrl.h>
 
@@ -21,6 +22,7 @@ constexpr UINT kFileNew = MenuId(1);      // File > New
 constexpr UINT kFileOpen = MenuId(2);     // File > Open...
 constexpr UINT kFileSaveAs = MenuId(6);   // File > Save As...
 constexpr UINT kEditUndo = MenuId(18);    // Edit > Undo
+constexpr UINT kViewStatusBar = MenuId(26);   // View > Status Bar
 // Toolbar buttons by position, from 1 (app/menus.cpp).
 constexpr int kSaveButton = 3;
 
@@ -30,6 +32,7 @@ constexpr POINT kRotateRight = {40, 126};
 constexpr POINT kRotateLeft = {12, 126};
 constexpr POINT kTabStrip = {20, 200};
 constexpr POINT kLoadButton = {10, 15};   // on a "Custom" page
+constexpr POINT kPreview = {95, 91};      // the selected tile's preview
 
 constexpr uint32_t kGrey = 0xAAAAAA, kWhite = 0xFFFFFF, kBlack = 0x000000;
 
@@ -241,6 +244,64 @@ TEST_F(EndToEnd, CustomTileLoadedTurnedAndStamped) {
     // A right turn takes (x, y) of the tile to (H - 1 - y, x).
     EXPECT_TRUE(Shows(map, 40, 20, H, W, [&](int i, int j) { return colour(j, H - 1 - i); })) << "turned right";
     EXPECT_TRUE(Shows(map, 100, 20, W, H, colour)) << "turned back";
+}
+
+// A rectangle of a picture, as a picture of its own.
+forms::Picture Part(const forms::Picture& p, int x, int y, int width, int height) {
+    auto b = forms::Bitmap::Create(width, height, 0);
+    for (int j = 0; j < height; ++j)
+        for (int i = 0; i < width; ++i) b->row(j)[i] = PixelOf(p, x + i, y + j);
+    return forms::Picture(std::move(b));
+}
+
+TEST_F(EndToEnd, TheScreenShowsEachPressThePreviewAndTheStatusBarInPlace) {
+    screen::BringToFront(program->Main());
+    HWND preview = Program::ChildAt(program->Main(), L"GrimplanPictureBox", kPreview.x, kPreview.y);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(screen::Shows(preview, 0, 0, Asset(L"PBFLOOR"))) << "the preview of Floor";
+
+    // A single press, with no drag after it, shows its stamp.
+    screen::ClientArea(program->Canvas());
+    Stamp(45, 27);
+    EXPECT_TRUE(screen::Shows(program->Canvas(), 40, 20, Asset(L"PBFLOOR"))) << "Floor pressed at (45, 27)";
+    ClickPaletteBox(5, 40);   // "Big Floor"
+    EXPECT_TRUE(screen::Shows(preview, 0, 0, Asset(L"PB4040"))) << "the preview of Big Floor";
+    for (POINT at : {POINT{105, 105}, POINT{165, 45}, POINT{225, 105}}) {
+        screen::ClientArea(program->Canvas());
+        Stamp(at.x, at.y);
+        EXPECT_TRUE(screen::Shows(program->Canvas(), at.x / 20 * 20, at.y / 20 * 20, Asset(L"PB4040")))
+            << "Big Floor pressed at (" << at.x << ", " << at.y << ")";
+    }
+
+    // The status bar, hidden, the window sized larger and smaller, and shown again.
+    HWND bar = FindWindowExW(program->Main(), nullptr, STATUSCLASSNAMEW, nullptr);
+    ASSERT_NE(bar, nullptr);
+    constexpr int kBar = 18, kEnd = 40, kText = 200;
+    const forms::Picture start = screen::ClientArea(program->Main());
+    const forms::Picture left = Part(start, 0, start.Height() - kBar, kText, kBar);
+    const forms::Picture right = Part(start, start.Width() - kEnd, start.Height() - kBar, kEnd, kBar);
+    for (SIZE client : {SIZE{1000, 700}, SIZE{600, 500}}) {
+        SCOPED_TRACE(testing::Message() << "client area " << client.cx << " x " << client.cy);
+        program->Menu(kViewStatusBar);
+        ASSERT_TRUE(WaitFor(L"the status bar hidden", [&] { return !IsWindowVisible(bar); }));
+        RECT want = {0, 0, client.cx, client.cy};
+        AdjustWindowRectEx(&want, DWORD(GetWindowLongW(program->Main(), GWL_STYLE)), TRUE,
+                           DWORD(GetWindowLongW(program->Main(), GWL_EXSTYLE)));
+        SetWindowPos(program->Main(), nullptr, 0, 0, want.right - want.left, want.bottom - want.top,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        ASSERT_TRUE(WaitFor(L"the new client size", [&] {
+            RECT c = {};
+            GetClientRect(program->Main(), &c);
+            return c.right == client.cx && c.bottom == client.cy;
+        }));
+        program->Menu(kViewStatusBar);
+        ASSERT_TRUE(WaitFor(L"the status bar shown", [&] { return IsWindowVisible(bar) != FALSE; }));
+        const RECT canvas = screen::RectIn(program->Main(), program->Canvas());
+        EXPECT_EQ(canvas.bottom - canvas.top, client.cy - 50);
+        EXPECT_TRUE(screen::Shows(program->Main(), 0, client.cy - kBar, left)) << "the bar's text at the bottom left";
+        EXPECT_TRUE(screen::Shows(program->Main(), client.cx - kEnd, client.cy - kBar, right))
+            << "the bar's end at the bottom right";
+    }
 }
 
 } // namespace

@@ -110,3 +110,10 @@ TEST(Splash, KeepsItsDesignedSizeAt96Dpi) {
     EXPECT_EQ(splash.ScaleHeight(), 2925);
     splash.Unload();
 }
+
+TEST_F(MainWindow, TheTileSetListIsAsHighAsDesigned) {
+    // The closed box, 23 pixels high; its dropped list is no part of that.
+    EXPECT_EQ(main->TileSetSelector.Height(), 23);
+    EXPECT_EQ(main->TileSetSelector.Top(), 163);
+    EXPECT_EQ(main->TileSetSelector.Width(), 110);
+}

@@ -100,6 +100,17 @@ TEST_F(OptionsDialog, IsBuiltAsDesigned) {
     }
 }
 
+TEST_F(OptionsDialog, StaysOutOfTheTaskbarWithoutAnOwnerAndKeepsTheDialogLook) {
+    // A window has a taskbar button when it is shown unowned, or asks for one.
+    const HWND owner = GetWindow(options->hWnd(), GW_OWNER);
+    ASSERT_NE(owner, nullptr) << "shown without an owner, it would be in the taskbar";
+    EXPECT_FALSE(IsWindowVisible(owner));
+    const LONG ex = GetWindowLongW(options->hWnd(), GWL_EXSTYLE);
+    EXPECT_FALSE(ex & WS_EX_APPWINDOW);
+    EXPECT_FALSE(ex & WS_EX_TOOLWINDOW) << "a tool window has a small caption, not a dialog's";
+    EXPECT_TRUE(ex & WS_EX_DLGMODALFRAME);
+}
+
 TEST_F(OptionsDialog, EveryPageSwitchPutsOnlyTheSelectedPageInPlace) {
     for (int tab : {3, 1, 4, 2, 2}) {
         SCOPED_TRACE(tab);
