@@ -1,5 +1,6 @@
 #pragma once
-// The picture facility: pictures loaded with the platform's own decoders (OLE),
+// The picture facility: pictures loaded with the platform's own decoders (the
+// Windows Imaging Component, GDI) after their structure has been checked, and
 // saved as Windows bitmap files, atomically.
 #include <windows.h>
 #include <cstdint>
@@ -57,11 +58,15 @@ private:
 };
 
 // Loads a BMP, JPEG or GIF file. On failure returns an empty picture and sets
-// `error` to a sentence naming the file and the reason.
+// `error` to a sentence naming the file and the reason. Never throws. For the
+// user interface's thread only: it reuses one read buffer.
 Picture LoadPicture(const std::wstring& path, std::wstring& error);
 // Loads a picture embedded in the program as an RCDATA resource.
+// Safe to call from several threads at once.
 Picture LoadPictureResource(const wchar_t* name, HMODULE module = nullptr);
-// Decodes picture bytes held in memory.
+// Decodes picture bytes held in memory; reads none outside [data, data + size).
+// On failure sets `error` to the reason. Never throws; safe to call from
+// several threads at once.
 Picture DecodePicture(const void* data, size_t size, std::wstring& error);
 
 // The bytes of a 24-bit bottom-up Windows bitmap file of the given image.
