@@ -6,11 +6,24 @@
 #include <wincodec.h>
 
 #include <cstring>
+#include <mutex>
 #include <new>
 
 namespace forms {
 
-std::unique_ptr<Bitmap> Bitmap::Create(int width, int height, COLORREF fill, std::wstring* error) {
+namespace {
+// The memory of the last map-sized decoded bitmap that was let go, kept for
+// the next decode of the same size: Open and Undo then write into pages that
+// are already there instead of faulting in and zeroing a fresh map's worth
+// (the benchmark's "Bitmap::Create" row is what this saves).
+constexpr int64_t kPassOnPixels = 1024 * 1024;
+std::mutex spareLock;
+HBITMAP spare = nullptr;
+uint32_t* spareBits = nullptr;
+int spareWidth = 0, spareHeight = 0;
+} // namespace
+
+std::unique_ptr<Bitmap> Bitmap::Make(int width, int height, std::wstring* error) {
     auto fail = [&](const wchar_t* why) {
         if (error) *error = why;
         return std::unique_ptr<Bitmap>();
@@ -28,12 +41,40 @@ std::unique_ptr<Bitmap> Bitmap::Create(int width, int height, COLORREF fill, std
     void* bits = nullptr;
     HBITMAP h = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
     if (!h || !bits) return fail(L"There is not enough memory for the picture.");
-    std::unique_ptr<Bitmap> b(new Bitmap(h, static_cast<uint32_t*>(bits), width, height));
-    b->fill(fill);
+    return std::unique_ptr<Bitmap>(new Bitmap(h, static_cast<uint32_t*>(bits), width, height));
+}
+
+std::unique_ptr<Bitmap> Bitmap::Create(int width, int height, COLORREF fill, std::wstring* error) {
+    auto b = Make(width, height, error);
+    if (b) b->fill(fill);
     return b;
 }
 
-Bitmap::~Bitmap() { DeleteObject(handle_); }
+std::unique_ptr<Bitmap> Bitmap::CreateForWriting(int width, int height, std::wstring* error) {
+    const bool large = int64_t(width) * height >= kPassOnPixels;
+    std::unique_ptr<Bitmap> b;
+    if (large) {
+        std::lock_guard<std::mutex> hold(spareLock);
+        if (spare && spareWidth == width && spareHeight == height) {
+            b.reset(new Bitmap(spare, spareBits, width, height));
+            spare = nullptr;
+        }
+    }
+    if (!b) b = Make(width, height, error);
+    if (b) b->passOn_ = large;
+    return b;
+}
+
+Bitmap::~Bitmap() {
+    if (passOn_) {
+        std::lock_guard<std::mutex> hold(spareLock);
+        std::swap(spare, handle_);
+        spareBits = bits_;
+        spareWidth = width_;
+        spareHeight = height_;
+    }
+    if (handle_) DeleteObject(handle_);
+}
 
 void Bitmap::fill(COLORREF colour) {
     GdiFlush();
@@ -106,7 +147,7 @@ Picture FromPlatform(const uint8_t* b, const PictureCheck& c, std::wstring& erro
         error = kUnreadable;
         return {};
     }
-    auto dib = Bitmap::Create(c.width, c.height, 0, &error);
+    auto dib = Bitmap::CreateForWriting(c.width, c.height, &error);
     if (!dib) return {};
     GdiFlush();
     const UINT stride = UINT(c.width) * 4;
@@ -126,7 +167,7 @@ Picture FromPlatform(const uint8_t* b, const PictureCheck& c, std::wstring& erro
 // colour table that we build from the checked values, never the file's own.
 Picture FromBitmapRows(const uint8_t* b, const PictureCheck& c, std::wstring& error) {
     const BmpLayout& l = c.bmp;
-    auto dib = Bitmap::Create(c.width, c.height, 0, &error);
+    auto dib = Bitmap::CreateForWriting(c.width, c.height, &error);
     if (!dib) return {};
     const uint8_t* pixels = b + l.offset;
     GdiFlush();

@@ -15,6 +15,10 @@ class Bitmap {
 public:
     // Returns null (and says why) when the size is absurd or memory runs out.
     static std::unique_ptr<Bitmap> Create(int width, int height, COLORREF fill, std::wstring* error = nullptr);
+    // The same, with pixels left as they are, for a caller that writes every
+    // one of them (a decoder). A map-sized bitmap made so hands its memory on
+    // to the next one of its size when it goes.
+    static std::unique_ptr<Bitmap> CreateForWriting(int width, int height, std::wstring* error = nullptr);
     Bitmap(const Bitmap&) = delete;
     Bitmap& operator=(const Bitmap&) = delete;
     ~Bitmap();
@@ -34,9 +38,11 @@ public:
 
 private:
     Bitmap(HBITMAP h, uint32_t* bits, int w, int h2) : handle_(h), bits_(bits), width_(w), height_(h2) {}
+    static std::unique_ptr<Bitmap> Make(int width, int height, std::wstring* error);
     HBITMAP handle_;
     uint32_t* bits_;
     int width_, height_;
+    bool passOn_ = false;
 };
 
 // 0x00BBGGRR (COLORREF) <-> 0x00RRGGBB (DIB word).
