@@ -161,10 +161,11 @@ Picture FromPlatform(const uint8_t* b, const PictureCheck& c, std::wstring& erro
 }
 
 // A Windows bitmap of plain rows whose layout passed every check. 24- and
-// 32-bit rows are moved into the image here: for a canvas-sized map GDI's
-// SetDIBits takes several times as long as this loop (the benchmark shows
-// both). Every other layout is converted by GDI, given a header, masks and
-// colour table that we build from the checked values, never the file's own.
+// 32-bit rows (maps, snapshots) are moved into the image here: measured on a
+// canvas-sized map, GDI's SetDIBits takes about twice as long as this loop and
+// WIC's decoder four times (the benchmark prints all three). Every other
+// layout is converted by GDI, given a header, masks and colour table that we
+// build from the checked values, never the file's own.
 Picture FromBitmapRows(const uint8_t* b, const PictureCheck& c, std::wstring& error) {
     const BmpLayout& l = c.bmp;
     auto dib = Bitmap::CreateForWriting(c.width, c.height, &error);
