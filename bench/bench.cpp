@@ -146,6 +146,7 @@ int Bench(frmMain& main, BenchDialogs& dialogs, const std::wstring& folder) {
     std::printf("\nparts of the operations above\n");
     PrintEncodeParts(image, folder + L"\\part.bmp", limit);
     PrintDecodeParts(forms::EncodeBmp(image), limit);
+    PrintLoadParts(map, main, limit);
     const forms::Picture picture = canvas.Image();
     Print({"  SetPicture of the canvas", MedianMs([&](int) { canvas.SetPicture(picture); }, idle), limit, canvasLimit});
     Print({"  pointers to the hourglass and back (Undo)", MedianMs([&](int) {

@@ -1,10 +1,13 @@
 #include "bench/parts.h"
 
+#include "app/frmMain.h"
 #include "bench/timing.h"
+#include "forms/handles.h"
 #include "rules/turn.h"
 
 #include <ole2.h>
 #include <olectl.h>
+#include <wincodec.h>
 
 #include <cstring>
 
@@ -23,13 +26,34 @@ IPicture* OlePicture(const std::vector<uint8_t>& bmp) {
     stream->Release();
     return picture;
 }
+// The Windows Imaging Component's decode of the same bytes into a 32-bit DIB.
+void WicDecode(const std::vector<uint8_t>& bytes) {
+    forms::ComPtr<IWICImagingFactory> factory;
+    forms::ComPtr<IWICStream> stream;
+    forms::ComPtr<IWICBitmapDecoder> decoder;
+    forms::ComPtr<IWICBitmapFrameDecode> frame;
+    forms::ComPtr<IWICFormatConverter> converter;
+    UINT w = 0, h = 0;
+    CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory, factory.put_void());
+    factory->CreateStream(stream.put());
+    stream->InitializeFromMemory(const_cast<BYTE*>(bytes.data()), DWORD(bytes.size()));
+    factory->CreateDecoderFromStream(stream.get(), nullptr, WICDecodeMetadataCacheOnDemand, decoder.put());
+    decoder->GetFrame(0, frame.put());
+    frame->GetSize(&w, &h);
+    factory->CreateFormatConverter(converter.put());
+    converter->Initialize(frame.get(), GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone, nullptr, 0.0,
+                          WICBitmapPaletteTypeCustom);
+    auto dib = forms::Bitmap::Create(int(w), int(h), 0);
+    converter->CopyPixels(nullptr, w * 4, w * 4 * h, reinterpret_cast<BYTE*>(dib->row(0)));
+}
 } // namespace
 
 void PrintDecodeParts(const std::vector<uint8_t>& bmp, double limit) {
     std::wstring error;
     Print({"  DecodePicture of the map's bytes", MedianMs([&](int) { forms::DecodePicture(bmp.data(), bmp.size(), error); }),
            limit, kCanvasLimit});
-    Print({"    OleLoadPicture (stream included)", MedianMs([&](int) { OlePicture(bmp)->Release(); }), limit, kCanvasLimit});
+    Print({"    (WIC's decode into a new DIB instead)", MedianMs([&](int) { WicDecode(bmp); }), limit, kCanvasLimit});
+    Print({"    (OleLoadPicture instead, stream included)", MedianMs([&](int) { OlePicture(bmp)->Release(); }), limit, kCanvasLimit});
 
     IPicture* picture = OlePicture(bmp);
     OLE_HANDLE handle = 0;
@@ -68,6 +92,31 @@ void PrintDecodeParts(const std::vector<uint8_t>& bmp, double limit) {
     DeleteDC(from);
     DeleteDC(to);
     picture->Release();
+}
+
+void PrintLoadParts(const std::wstring& map, frmMain& main, double limit) {
+    std::wstring error;
+    Print({"  LoadPicture of the map file", MedianMs([&](int) { forms::LoadPicture(map, error); }), limit, kCanvasLimit});
+    std::vector<uint8_t> bytes;
+    Print({"    CreateFile and ReadFile of the map file", MedianMs([&](int) {
+               forms::File f(CreateFileW(map.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+               LARGE_INTEGER size = {};
+               GetFileSizeEx(f.get(), &size);
+               bytes.resize(size_t(size.QuadPart));
+               DWORD got = 0;
+               ReadFile(f.get(), bytes.data(), DWORD(bytes.size()), &got, nullptr);
+           }),
+           limit, kCanvasLimit});
+    std::vector<forms::Picture> held;
+    Print({"    letting go of a map-sized picture", MedianMs(
+                                                       [&](int) { held.clear(); },
+                                                       [&] { held.push_back(forms::LoadPicture(map, error)); }),
+           limit, kCanvasLimit});
+    Print({"  Undo button and menu item off and on", MedianMs([&](int) {
+               main.SetUndoAvailable(false);
+               main.SetUndoAvailable(true);
+           }),
+           limit, kCanvasLimit});
 }
 
 void PrintTurnParts(forms::PictureBox& preview, forms::PictureBox& custom, int side, double limit) {

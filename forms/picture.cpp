@@ -1,14 +1,29 @@
 #include "forms/picture.h"
 
 #include "forms/handles.h"
+#include "forms/picture_format.h"
 
-#include <olectl.h>
-#include <ocidl.h>
+#include <wincodec.h>
+
 #include <cstring>
+#include <mutex>
+#include <new>
 
 namespace forms {
 
-std::unique_ptr<Bitmap> Bitmap::Create(int width, int height, COLORREF fill, std::wstring* error) {
+namespace {
+// The memory of the last map-sized decoded bitmap that was let go, kept for
+// the next decode of the same size: Open and Undo then write into pages that
+// are already there instead of faulting in and zeroing a fresh map's worth
+// (the benchmark's "Bitmap::Create" row is what this saves).
+constexpr int64_t kPassOnPixels = 1024 * 1024;
+std::mutex spareLock;
+HBITMAP spare = nullptr;
+uint32_t* spareBits = nullptr;
+int spareWidth = 0, spareHeight = 0;
+} // namespace
+
+std::unique_ptr<Bitmap> Bitmap::Make(int width, int height, std::wstring* error) {
     auto fail = [&](const wchar_t* why) {
         if (error) *error = why;
         return std::unique_ptr<Bitmap>();
@@ -26,12 +41,40 @@ std::unique_ptr<Bitmap> Bitmap::Create(int width, int height, COLORREF fill, std
     void* bits = nullptr;
     HBITMAP h = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
     if (!h || !bits) return fail(L"There is not enough memory for the picture.");
-    std::unique_ptr<Bitmap> b(new Bitmap(h, static_cast<uint32_t*>(bits), width, height));
-    b->fill(fill);
+    return std::unique_ptr<Bitmap>(new Bitmap(h, static_cast<uint32_t*>(bits), width, height));
+}
+
+std::unique_ptr<Bitmap> Bitmap::Create(int width, int height, COLORREF fill, std::wstring* error) {
+    auto b = Make(width, height, error);
+    if (b) b->fill(fill);
     return b;
 }
 
-Bitmap::~Bitmap() { DeleteObject(handle_); }
+std::unique_ptr<Bitmap> Bitmap::CreateForWriting(int width, int height, std::wstring* error) {
+    const bool large = int64_t(width) * height >= kPassOnPixels;
+    std::unique_ptr<Bitmap> b;
+    if (large) {
+        std::lock_guard<std::mutex> hold(spareLock);
+        if (spare && spareWidth == width && spareHeight == height) {
+            b.reset(new Bitmap(spare, spareBits, width, height));
+            spare = nullptr;
+        }
+    }
+    if (!b) b = Make(width, height, error);
+    if (b) b->passOn_ = large;
+    return b;
+}
+
+Bitmap::~Bitmap() {
+    if (passOn_) {
+        std::lock_guard<std::mutex> hold(spareLock);
+        std::swap(spare, handle_);
+        spareBits = bits_;
+        spareWidth = width_;
+        spareHeight = height_;
+    }
+    if (handle_) DeleteObject(handle_);
+}
 
 void Bitmap::fill(COLORREF colour) {
     GdiFlush();
@@ -61,85 +104,107 @@ std::wstring SystemMessage(DWORD code) {
 
 namespace {
 
-// Reads the bitmap of an OLE picture into a DIB of our own.
-Picture FromOlePicture(IPicture* pic, std::wstring& error) {
-    SHORT type = PICTYPE_NONE;
-    OLE_HANDLE handle = 0;
-    if (FAILED(pic->get_Type(&type)) || type != PICTYPE_BITMAP || FAILED(pic->get_Handle(&handle)) || !handle) {
-        error = L"It is not a bitmap picture.";
+const wchar_t kUnreadable[] = L"It is not a picture that Grimplan can read (BMP, JPEG or GIF), or it is damaged.";
+const wchar_t kNoMemory[] = L"There is not enough memory for the picture.";
+
+// COM for the calling thread while a decode runs: the decoders may be called
+// from several threads at once, and on a thread that already has its
+// apartment this changes nothing.
+class ComForThisThread {
+public:
+    ComForThisThread() : hr_(CoInitializeEx(nullptr, COINIT_MULTITHREADED)) {}
+    ~ComForThisThread() { if (SUCCEEDED(hr_)) CoUninitialize(); }
+    ComForThisThread(const ComForThisThread&) = delete;
+    ComForThisThread& operator=(const ComForThisThread&) = delete;
+private:
+    HRESULT hr_;
+};
+
+// JPEG, GIF and run-length-encoded bitmaps, decoded by the Windows Imaging
+// Component from a stream over exactly the checked bytes (so no decoder can
+// read past them), converted straight into our image.
+Picture FromPlatform(const uint8_t* b, const PictureCheck& c, std::wstring& error) {
+    ComForThisThread com;
+    ComPtr<IWICImagingFactory> factory;
+    if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
+                                factory.put_void()))) {
+        error = L"The picture decoders of Windows are not available.";
         return {};
     }
-    HBITMAP src = reinterpret_cast<HBITMAP>(static_cast<UINT_PTR>(handle));
-    BITMAP info = {};
-    if (!GetObjectW(src, sizeof(info), &info)) {
-        error = L"The picture could not be decoded.";
+    ComPtr<IWICStream> stream;
+    ComPtr<IWICBitmapDecoder> decoder;
+    ComPtr<IWICBitmapFrameDecode> frame;
+    ComPtr<IWICFormatConverter> converter;
+    UINT w = 0, h = 0;
+    if (FAILED(factory->CreateStream(stream.put())) ||
+        FAILED(stream->InitializeFromMemory(const_cast<BYTE*>(b), DWORD(c.length))) ||
+        FAILED(factory->CreateDecoderFromStream(stream.get(), nullptr, WICDecodeMetadataCacheOnDemand, decoder.put())) ||
+        FAILED(decoder->GetFrame(0, frame.put())) || FAILED(frame->GetSize(&w, &h)) ||
+        // The decoder must see the size that was checked against the caps.
+        w != UINT(c.width) || h != UINT(c.height) || FAILED(factory->CreateFormatConverter(converter.put())) ||
+        FAILED(converter->Initialize(frame.get(), GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone, nullptr, 0.0,
+                                     WICBitmapPaletteTypeCustom))) {
+        error = kUnreadable;
         return {};
     }
-    auto dib = Bitmap::Create(info.bmWidth, info.bmHeight < 0 ? -info.bmHeight : info.bmHeight, 0, &error);
+    auto dib = Bitmap::CreateForWriting(c.width, c.height, &error);
     if (!dib) return {};
-    MemoryDC from(CreateCompatibleDC(nullptr)), to(CreateCompatibleDC(nullptr));
-    Selected s1(from.get(), src), s2(to.get(), dib->handle());
-    BitBlt(to.get(), 0, 0, dib->width(), dib->height(), from.get(), 0, 0, SRCCOPY);
     GdiFlush();
+    const UINT stride = UINT(c.width) * 4;
+    if (FAILED(converter->CopyPixels(nullptr, stride, stride * UINT(c.height), reinterpret_cast<BYTE*>(dib->row(0))))) {
+        error = kUnreadable;
+        return {};
+    }
+    for (int y = 0; y < c.height; ++y)
+        for (uint32_t *p = dib->row(y), *end = p + c.width; p != end; ++p) *p &= 0xFFFFFF;
     return Picture(std::move(dib));
 }
 
-uint32_t Le32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24; }
-
-// The platform's decoders show a cut-off file as a picture with a missing
-// part. A file whose own structure says it is incomplete is refused instead.
-const wchar_t* Incomplete(const uint8_t* b, size_t n) {
-    static const wchar_t kCut[] = L"The file is incomplete: it ends before the picture does.";
-    if (n >= 2 && b[0] == 'B' && b[1] == 'M') {
-        if (n < 54) return kCut;
-        const uint32_t offset = Le32(b + 10), header = Le32(b + 14);
-        if (header < 40 || n < 14 + size_t(header)) return kCut;
-        const int32_t w = int32_t(Le32(b + 18)), h = int32_t(Le32(b + 22));
-        const uint16_t bits = uint16_t(b[28] | b[29] << 8);
-        const uint32_t compression = Le32(b + 30);
-        if (compression == BI_RGB || compression == BI_BITFIELDS) {
-            const uint64_t stride = ((uint64_t(w < 0 ? -int64_t(w) : w) * bits + 31) / 32) * 4;
-            const uint64_t rows = uint64_t(h < 0 ? -int64_t(h) : h);
-            if (uint64_t(offset) + stride * rows > n) return kCut;
-        }
-        return nullptr;
-    }
-    if (n >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF) {
-        // A JPEG ends with its end-of-image marker (padding may follow).
-        for (size_t i = n - 1; i > 0 && n - i < 4096; --i)
-            if (b[i - 1] == 0xFF && b[i] == 0xD9) return nullptr;
-        return kCut;
-    }
-    if (n >= 6 && (std::memcmp(b, "GIF87a", 6) == 0 || std::memcmp(b, "GIF89a", 6) == 0)) {
-        // A GIF ends with its trailer byte.
-        for (size_t i = n; i > 0 && n - i < 16; --i)
-            if (b[i - 1] == 0x3B) return nullptr;
-        return kCut;
-    }
-    return nullptr;
-}
-
-// A Windows bitmap file converted by GDI itself, straight into our image:
-// the same platform decoder, without OLE's extra copies of a large map.
-// Returns an empty picture when GDI does not take the file; OLE then tries.
-Picture FromBitmapFile(const uint8_t* b, size_t n, std::wstring& error) {
-    if (n < 54 || b[0] != 'B' || b[1] != 'M') return {};
-    const uint32_t offset = Le32(b + 10), header = Le32(b + 14);
-    if (header < 40 || offset >= n || 14 + size_t(header) > n) return {};
-    BITMAPINFOHEADER info;
-    std::memcpy(&info, b + 14, sizeof(info));
-    if (info.biPlanes != 1 || info.biWidth <= 0 || info.biHeight == 0) return {};
-    const int height = info.biHeight < 0 ? -info.biHeight : info.biHeight;
-    auto dib = Bitmap::Create(info.biWidth, height, 0, &error);
+// A Windows bitmap of plain rows whose layout passed every check. 24- and
+// 32-bit rows (maps, snapshots) are moved into the image here: measured on a
+// canvas-sized map, GDI's SetDIBits takes about twice as long as this loop and
+// WIC's decoder four times (the benchmark prints all three). Every other
+// layout is converted by GDI, given a header, masks and colour table that we
+// build from the checked values, never the file's own.
+Picture FromBitmapRows(const uint8_t* b, const PictureCheck& c, std::wstring& error) {
+    const BmpLayout& l = c.bmp;
+    auto dib = Bitmap::CreateForWriting(c.width, c.height, &error);
     if (!dib) return {};
-    // The header, its colour table and masks, as GDI expects them: aligned.
-    std::vector<uint8_t> head(b + 14, b + offset);
-    MemoryDC dc(CreateCompatibleDC(nullptr));
-    const int lines = SetDIBits(dc.get(), dib->handle(), 0, UINT(height), b + offset,
-                                reinterpret_cast<const BITMAPINFO*>(head.data()), DIB_RGB_COLORS);
+    const uint8_t* pixels = b + l.offset;
     GdiFlush();
-    if (lines != height) {
-        error.clear();
+    if (l.compression == BI_RGB && (l.bits == 24 || l.bits == 32)) {
+        for (int y = 0; y < c.height; ++y) {
+            const uint8_t* s = pixels + l.stride * size_t(l.topDown ? y : c.height - 1 - y);
+            uint32_t* d = dib->row(y);
+            if (l.bits == 24)
+                for (int x = 0; x < c.width; ++x, s += 3) d[x] = uint32_t(s[2]) << 16 | s[1] << 8 | s[0];
+            else
+                for (int x = 0; x < c.width; ++x, s += 4) d[x] = uint32_t(s[2]) << 16 | s[1] << 8 | s[0];
+        }
+        return Picture(std::move(dib));
+    }
+    struct {
+        BITMAPINFOHEADER header;
+        uint32_t table[256];  // the three masks, or the colour table
+    } info = {};
+    info.header.biSize = sizeof(info.header);
+    info.header.biWidth = c.width;
+    info.header.biHeight = l.topDown ? -c.height : c.height;
+    info.header.biPlanes = 1;
+    info.header.biBitCount = WORD(l.bits);
+    info.header.biCompression = l.compression;
+    if (l.compression == BI_BITFIELDS) {
+        std::memcpy(info.table, l.masks, sizeof(l.masks));
+    } else if (l.bits <= 8) {
+        info.header.biClrUsed = 1u << l.bits;
+        std::memcpy(info.table, l.palette, sizeof(uint32_t) << l.bits);
+    }
+    MemoryDC dc(CreateCompatibleDC(nullptr));
+    const int lines = SetDIBits(dc.get(), dib->handle(), 0, UINT(c.height), pixels,
+                                reinterpret_cast<const BITMAPINFO*>(&info), DIB_RGB_COLORS);
+    GdiFlush();
+    if (lines != c.height) {
+        error = kUnreadable;
         return {};
     }
     return Picture(std::move(dib));
@@ -148,42 +213,33 @@ Picture FromBitmapFile(const uint8_t* b, size_t n, std::wstring& error) {
 } // namespace
 
 Picture DecodePicture(const void* data, size_t size, std::wstring& error) {
-    if (size == 0) {
-        error = L"The file is empty.";
+    try {
+        if (size == 0) {
+            error = L"The file is empty.";
+            return {};
+        }
+        if (size > 0x7FFFFFFF) {
+            error = L"The file is too large.";
+            return {};
+        }
+        const uint8_t* b = static_cast<const uint8_t*>(data);
+        const PictureCheck check = CheckPicture(b, size);
+        if (!check.refusal.empty()) {
+            error = check.refusal;
+            return {};
+        }
+        const bool rows = check.kind == PictureKind::Bmp &&
+                          (check.bmp.compression == BI_RGB || check.bmp.compression == BI_BITFIELDS);
+        return rows ? FromBitmapRows(b, check, error) : FromPlatform(b, check, error);
+    } catch (const std::bad_alloc&) {
+        error = kNoMemory;
         return {};
     }
-    if (size > 0x7FFFFFFF) {
-        error = L"The file is too large.";
-        return {};
-    }
-    if (const wchar_t* why = Incomplete(static_cast<const uint8_t*>(data), size)) {
-        error = why;
-        return {};
-    }
-    Picture bmp = FromBitmapFile(static_cast<const uint8_t*>(data), size, error);
-    if (!bmp.empty() || !error.empty()) return bmp;
-    HGLOBAL mem = GlobalAlloc(GMEM_MOVEABLE, size);
-    if (!mem) {
-        error = L"There is not enough memory to read the file.";
-        return {};
-    }
-    std::memcpy(GlobalLock(mem), data, size);
-    GlobalUnlock(mem);
-    ComPtr<IStream> stream;
-    if (FAILED(CreateStreamOnHGlobal(mem, TRUE, stream.put()))) {
-        GlobalFree(mem);
-        error = L"There is not enough memory to read the file.";
-        return {};
-    }
-    ComPtr<IPicture> pic;
-    HRESULT hr = OleLoadPicture(stream.get(), static_cast<LONG>(size), FALSE, IID_IPicture, pic.put_void());
-    if (FAILED(hr) || !pic) {
-        error = L"It is not a picture that Grimplan can read (BMP, JPEG or GIF), or it is damaged.";
-        return {};
-    }
-    return FromOlePicture(pic.get(), error);
 }
 
+// Single-threaded by contract (the user interface's thread): the file's bytes
+// go into one buffer that every load reuses, because a map's worth of fresh
+// pages at each Open and Undo would cost more than reading the file.
 Picture LoadPicture(const std::wstring& path, std::wstring& error) {
     auto fail = [&](const std::wstring& why) {
         error = L"The picture \"" + path + L"\" could not be loaded.\n" + why;
@@ -194,13 +250,17 @@ Picture LoadPicture(const std::wstring& path, std::wstring& error) {
     LARGE_INTEGER size = {};
     if (!GetFileSizeEx(f.get(), &size)) return fail(SystemMessage(GetLastError()));
     if (size.QuadPart > 256 * 1024 * 1024) return fail(L"The file is too large to be a picture Grimplan can use.");
-    // One buffer serves every load: a map's worth of fresh pages at each
-    // Undo would cost more than reading the file.
     static std::vector<uint8_t> bytes;
-    bytes.resize(static_cast<size_t>(size.QuadPart));
+    try {
+        bytes.resize(static_cast<size_t>(size.QuadPart));
+    } catch (const std::bad_alloc&) {
+        std::vector<uint8_t>().swap(bytes);
+        return fail(kNoMemory);
+    }
     DWORD got = 0;
-    if (!bytes.empty() && (!ReadFile(f.get(), bytes.data(), DWORD(bytes.size()), &got, nullptr) || got != bytes.size()))
+    if (!bytes.empty() && !ReadFile(f.get(), bytes.data(), DWORD(bytes.size()), &got, nullptr))
         return fail(SystemMessage(GetLastError()));
+    if (got != bytes.size()) return fail(L"The file changed while it was read.");
     std::wstring why;
     Picture p = DecodePicture(bytes.data(), bytes.size(), why);
     if (bytes.capacity() > 64 * 1024 * 1024) std::vector<uint8_t>().swap(bytes);  // keep only map-sized memory

@@ -1,5 +1,6 @@
 #pragma once
-// The picture facility: pictures loaded with the platform's own decoders (OLE),
+// The picture facility: pictures loaded with the platform's own decoders (the
+// Windows Imaging Component, GDI) after their structure has been checked, and
 // saved as Windows bitmap files, atomically.
 #include <windows.h>
 #include <cstdint>
@@ -14,6 +15,10 @@ class Bitmap {
 public:
     // Returns null (and says why) when the size is absurd or memory runs out.
     static std::unique_ptr<Bitmap> Create(int width, int height, COLORREF fill, std::wstring* error = nullptr);
+    // The same, with pixels left as they are, for a caller that writes every
+    // one of them (a decoder). A map-sized bitmap made so hands its memory on
+    // to the next one of its size when it goes.
+    static std::unique_ptr<Bitmap> CreateForWriting(int width, int height, std::wstring* error = nullptr);
     Bitmap(const Bitmap&) = delete;
     Bitmap& operator=(const Bitmap&) = delete;
     ~Bitmap();
@@ -33,9 +38,11 @@ public:
 
 private:
     Bitmap(HBITMAP h, uint32_t* bits, int w, int h2) : handle_(h), bits_(bits), width_(w), height_(h2) {}
+    static std::unique_ptr<Bitmap> Make(int width, int height, std::wstring* error);
     HBITMAP handle_;
     uint32_t* bits_;
     int width_, height_;
+    bool passOn_ = false;
 };
 
 // 0x00BBGGRR (COLORREF) <-> 0x00RRGGBB (DIB word).
@@ -57,11 +64,15 @@ private:
 };
 
 // Loads a BMP, JPEG or GIF file. On failure returns an empty picture and sets
-// `error` to a sentence naming the file and the reason.
+// `error` to a sentence naming the file and the reason. Never throws. For the
+// user interface's thread only: it reuses one read buffer.
 Picture LoadPicture(const std::wstring& path, std::wstring& error);
 // Loads a picture embedded in the program as an RCDATA resource.
+// Safe to call from several threads at once.
 Picture LoadPictureResource(const wchar_t* name, HMODULE module = nullptr);
-// Decodes picture bytes held in memory.
+// Decodes picture bytes held in memory; reads none outside [data, data + size).
+// On failure sets `error` to the reason. Never throws; safe to call from
+// several threads at once.
 Picture DecodePicture(const void* data, size_t size, std::wstring& error);
 
 // The bytes of a 24-bit bottom-up Windows bitmap file of the given image.

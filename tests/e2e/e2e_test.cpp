@@ -304,6 +304,53 @@ TEST_F(EndToEnd, TheScreenShowsEachPressThePreviewAndTheStatusBarInPlace) {
     }
 }
 
+// A bitmap whose pixels would begin inside its own header, through the custom
+// tile "Load..." button (on a frame) and through Open: each is refused with a
+// message that names the file, and the program goes on.
+TEST_F(EndToEnd, ACraftedPictureIsRefusedByNameThroughLoadAndOpen) {
+    auto tile = forms::Bitmap::Create(8, 8, RGB(200, 30, 30));
+    ASSERT_TRUE(tile);
+    std::vector<uint8_t> bytes = forms::EncodeBmp(*tile);
+    bytes[10] = bytes[11] = bytes[12] = bytes[13] = 0;  // bfOffBits 0
+    {
+        HANDLE f = CreateFileW(File(L"crafted.bmp").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        DWORD put = 0;
+        WriteFile(f, bytes.data(), DWORD(bytes.size()), &put, nullptr);
+        CloseHandle(f);
+    }
+    auto refusedByName = [&](const char* path) {
+        HWND box = program->WaitDialog(L"Grimplan");
+        ASSERT_NE(box, nullptr) << "no message after " << path;
+        const std::wstring text = Program::DialogText(box);
+        EXPECT_NE(text.find(L"\"" + File(L"crafted.bmp") + L"\""), std::wstring::npos) << path << ": " << Narrow(text);
+        EXPECT_NE(text.find(L"inside its header"), std::wstring::npos) << path << ": " << Narrow(text);
+        ASSERT_TRUE(program->Answer(L"Grimplan", IDOK));
+        EXPECT_TRUE(program->Running() && IsWindow(program->Main())) << "the program ended after " << path;
+    };
+
+    NewMap(IDYES);
+    HWND tabs = Program::ChildAt(program->Main(), WC_TABCONTROLW, kTabStrip.x, kTabStrip.y);
+    ASSERT_NE(tabs, nullptr) << "no tab strip";
+    program->SelectTab(tabs, 3);     // "Custom"
+    HWND load = nullptr;
+    ASSERT_TRUE(WaitFor(L"the \"Load...\" button of the Custom page", [&] {
+        HWND page = program->VisiblePage();
+        load = page ? Program::ChildAt(page, L"BUTTON", kLoadButton.x, kLoadButton.y) : nullptr;
+        return load != nullptr;
+    }));
+    program->ClickButton(load);
+    ASSERT_TRUE(program->ChooseFile(L"Load", File(L"crafted.bmp")));
+    refusedByName("Load...");
+
+    Open(L"crafted.bmp");
+    refusedByName("Open");
+
+    // The map is as New left it: white cells, grey gridlines.
+    const forms::Picture map = SaveAs(L"after.bmp");
+    EXPECT_TRUE(ShowsColour(map, 0, 0, 19, 19, kWhite));
+    EXPECT_TRUE(ShowsColour(map, 19, 0, 1, 19, kGrey));
+}
+
 } // namespace
 
 TEST_F(EndToEnd, TheMainWindowStaysWithinItsSizeLimits) {

@@ -209,6 +209,21 @@ bool Program::DialogGone(HWND dialog, const std::wstring& title) {
     return WaitFor(L"the dialog \"" + title + L"\" to close", [&] { return !IsWindow(dialog); });
 }
 
+BOOL CALLBACK AddStaticText(HWND child, LPARAM out) {
+    if (IsClass(child, L"Static")) {
+        wchar_t text[2048] = {};
+        GetWindowTextW(child, text, 2048);
+        *reinterpret_cast<std::wstring*>(out) += std::wstring(text) + L"\n";
+    }
+    return TRUE;
+}
+
+std::wstring Program::DialogText(HWND dialog) {
+    std::wstring text;
+    EnumChildWindows(dialog, AddStaticText, reinterpret_cast<LPARAM>(&text));
+    return text;
+}
+
 bool Program::Answer(const std::wstring& title, int button) {
     HWND box = WaitDialog(title);
     if (!box) return false;

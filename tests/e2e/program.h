@@ -24,6 +24,7 @@ public:
     explicit Program(const std::wstring& folder);
     ~Program();   // kills the program if it is still running
     bool Started() const { return main_ != nullptr; }
+    bool Running() const { return process_.hProcess && WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT; }
 
     HWND Main() const { return main_; }
     HWND Canvas() const { return canvas_; }
@@ -47,6 +48,8 @@ public:
 
     // The program's dialog box (message box or file dialog) with this title.
     HWND WaitDialog(const std::wstring& title);
+    // The texts of a dialog's static controls, one line each (a message box's message).
+    static std::wstring DialogText(HWND dialog);
     // Answers a message box by its button (IDYES, IDNO, IDOK ...); true when it went.
     bool Answer(const std::wstring& title, int button);
     // Types the path into a file dialog and confirms it; true when it went.

@@ -1,0 +1,447 @@
+// Loading pictures from crafted files: every file either loads with exactly
+// its pixels or is refused with a reason that names it, and no decoder reads a
+// byte beyond the file, also with the file's last byte flush against a page
+// that cannot be read.
+#include "forms/picture.h"
+#include "forms/handles.h"
+#include "tests/support/main_window.h"
+
+#include <wincodec.h>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kWhite = 0xFFFFFF, kBlack = 0x000000,
+                   kYellow = 0xFFFF00;
+
+std::string Narrow(const std::wstring& w) { return std::string(w.begin(), w.end()); }
+
+void Put16(std::string& s, size_t at, uint32_t v) { s[at] = char(v); s[at + 1] = char(v >> 8); }
+void Put32(std::string& s, size_t at, uint32_t v) { for (int i = 0; i < 4; ++i) s[at + i] = char(v >> (8 * i)); }
+std::string Le32(uint32_t v) { std::string s(4, '\0'); Put32(s, 0, v); return s; }
+
+// A Windows bitmap file as a writer might make it, right or wrong.
+struct Bmp {
+    uint32_t header = 40;             // 12, 40, 52, 56, 108, 124 or anything else
+    int32_t width = 3, height = 2;
+    uint16_t bits = 24;
+    uint32_t compression = BI_RGB;
+    uint32_t colourCount = 0;         // biClrUsed
+    std::vector<uint32_t> palette;    // 0x00RRGGBB; three bytes each after a core header
+    std::vector<uint32_t> masks;      // after a 40-byte header, inside the larger ones
+    std::string pixels;
+    int64_t offset = -1;              // bfOffBits; -1: right after the tables
+    std::string trailing;
+    size_t headerBytes = 0;           // bytes of the header written, when fewer than `header`
+
+    std::string bytes() const {
+        std::string s(14 + (headerBytes ? headerBytes : header), '\0');
+        s[0] = 'B';
+        s[1] = 'M';
+        Put32(s, 14, header);
+        if (header == 12) {
+            Put16(s, 18, uint32_t(width));
+            Put16(s, 20, uint32_t(height));
+            Put16(s, 22, 1);
+            Put16(s, 24, bits);
+        } else if (s.size() >= 54) {
+            Put32(s, 18, uint32_t(width));
+            Put32(s, 22, uint32_t(height));
+            Put16(s, 26, 1);
+            Put16(s, 28, bits);
+            Put32(s, 30, compression);
+            Put32(s, 34, uint32_t(pixels.size()));
+            Put32(s, 46, colourCount);
+            for (size_t i = 0; i < masks.size() && header >= 52; ++i) Put32(s, 54 + 4 * i, masks[i]);
+        }
+        if (header == 40)
+            for (uint32_t m : masks) s += Le32(m);
+        for (uint32_t c : palette) s += (header == 12 ? Le32(c).substr(0, 3) : Le32(c));
+        Put32(s, 10, uint32_t(offset < 0 ? int64_t(s.size()) : offset));
+        s += pixels + trailing;
+        Put32(s, 2, uint32_t(s.size()));
+        return s;
+    }
+};
+
+// Rows of 24-bit pixels, each padded to four bytes.
+std::string Rows24(const std::vector<std::vector<uint32_t>>& rows) {
+    std::string s;
+    for (const auto& row : rows) {
+        for (uint32_t p : row) s += Le32(p).substr(0, 3);
+        s.append((4 - row.size() * 3 % 4) % 4, '\0');
+    }
+    return s;
+}
+std::string Bytes(std::initializer_list<int> list) {
+    std::string s;
+    for (int b : list) s += char(b);
+    return s;
+}
+
+// The 3 x 2 picture most rows use, stored bottom-up: red, green, blue above
+// white, black, yellow.
+Bmp Plain24() {
+    Bmp b;
+    b.pixels = Rows24({{kWhite, kBlack, kYellow}, {kRed, kGreen, kBlue}});
+    return b;
+}
+// 2 x 2, 8 bits, palette red, blue: blue red above red blue.
+Bmp Palette8() {
+    Bmp b;
+    b.width = 2;
+    b.bits = 8;
+    b.palette = {kRed, kBlue};
+    b.colourCount = 2;
+    b.pixels = Bytes({0, 1, 0, 0, 1, 0, 0, 0});
+    return b;
+}
+// 4 x 2, run-length encoded, palette black, red, green, blue:
+// blue blue green blue above red red green green.
+Bmp Rle8(const std::string& codes) {
+    Bmp b;
+    b.width = 4;
+    b.bits = 8;
+    b.compression = BI_RLE8;
+    b.palette = {kBlack, kRed, kGreen, kBlue};
+    b.colourCount = 4;
+    b.pixels = codes;
+    return b;
+}
+const std::string kRle8Rows = Bytes({2, 1, 2, 2, 0, 0, 0, 4, 3, 3, 2, 3, 0, 0});
+const std::string kRle8End = Bytes({0, 1});
+
+// 32-bit rows with the given masks: red green above blue white.
+Bmp Masked32(uint32_t header) {
+    Bmp b;
+    b.header = header;
+    b.width = 2;
+    b.bits = 32;
+    b.compression = BI_BITFIELDS;
+    b.masks = {0xFF0000, 0x00FF00, 0x0000FF};
+    b.pixels = Le32(kBlue) + Le32(kWhite) + Le32(kRed) + Le32(kGreen);
+    return b;
+}
+
+// A GIF of 3 x 2 pixels, colours red, green, blue, white: red green blue above
+// white red green. Its LZW data holds one literal code after each clear code,
+// so that every code stays three bits wide.
+std::string Gif(bool trailer) {
+    std::string s = "GIF89a";
+    s += Bytes({3, 0, 2, 0, 0x81, 0, 0});
+    for (uint32_t c : {kRed, kGreen, kBlue, kWhite}) s += Bytes({int(c >> 16 & 0xFF), int(c >> 8 & 0xFF), int(c & 0xFF)});
+    s += Bytes({0x2C, 0, 0, 0, 0, 3, 0, 2, 0, 0, 2});
+    std::vector<int> codes;
+    for (int index : {0, 1, 2, 3, 0, 1}) codes.insert(codes.end(), {4, index});
+    codes.push_back(5);
+    std::string data;
+    unsigned acc = 0, held = 0;
+    for (int c : codes) {
+        acc |= unsigned(c) << held;
+        for (held += 3; held >= 8; held -= 8, acc >>= 8) data += char(acc & 0xFF);
+    }
+    if (held) data += char(acc & 0xFF);
+    s += char(data.size()) + data + '\0';
+    if (trailer) s += ';';
+    return s;
+}
+
+// A 16 x 16 JPEG in four grey squares (dark at the top left, then lighter
+// clockwise), made by the platform's encoder; flat squares decode within a
+// few levels of their grey.
+const uint8_t kGreys[4] = {0x20, 0x60, 0xA0, 0xE0};  // top left, top right, bottom right, bottom left
+std::string Jpeg() {
+    forms::ComPtr<IWICImagingFactory> factory;
+    forms::ComPtr<IStream> stream;
+    forms::ComPtr<IWICBitmapEncoder> encoder;
+    forms::ComPtr<IWICBitmapFrameEncode> frame;
+    forms::ComPtr<IPropertyBag2> options;
+    std::string pixels(16 * 16 * 3, '\0');
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const int square = y < 8 ? (x < 8 ? 0 : 1) : (x < 8 ? 3 : 2);
+            pixels.replace(size_t(y * 16 + x) * 3, 3, 3, char(kGreys[square]));
+        }
+    WICPixelFormatGUID format = GUID_WICPixelFormat24bppBGR;
+    if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
+                                factory.put_void())) ||
+        FAILED(CreateStreamOnHGlobal(nullptr, TRUE, stream.put())) ||
+        FAILED(factory->CreateEncoder(GUID_ContainerFormatJpeg, nullptr, encoder.put())) ||
+        FAILED(encoder->Initialize(stream.get(), WICBitmapEncoderNoCache)) ||
+        FAILED(encoder->CreateNewFrame(frame.put(), options.put())) || FAILED(frame->Initialize(options.get())) ||
+        FAILED(frame->SetSize(16, 16)) || FAILED(frame->SetPixelFormat(&format)) ||
+        format != GUID_WICPixelFormat24bppBGR ||
+        FAILED(frame->WritePixels(16, 48, UINT(pixels.size()), reinterpret_cast<BYTE*>(&pixels[0]))) ||
+        FAILED(frame->Commit()) || FAILED(encoder->Commit()))
+        return {};
+    STATSTG stat = {};
+    stream->Stat(&stat, STATFLAG_NONAME);
+    std::string s(size_t(stat.cbSize.QuadPart), '\0');
+    LARGE_INTEGER start = {};
+    ULONG got = 0;
+    stream->Seek(start, STREAM_SEEK_SET, nullptr);
+    stream->Read(&s[0], ULONG(s.size()), &got);
+    s.resize(got);
+    return s;
+}
+std::string WithoutEnd(std::string s, const std::string& end) {
+    EXPECT_EQ(s.substr(s.size() - end.size()), end);
+    s.resize(s.size() - end.size());
+    return s;
+}
+
+struct Row {
+    const char* what;
+    std::string bytes;
+    // Refused: a part of the reason. Loaded: the size and the corner pixels
+    // top left, top right, bottom left, bottom right, within `tolerance`.
+    const wchar_t* refusal;
+    int width, height;
+    uint32_t corners[4];
+    int tolerance;
+};
+Row Refused(const char* what, const std::string& bytes, const wchar_t* why) { return {what, bytes, why, 0, 0, {}, 0}; }
+Row Loads(const char* what, const std::string& bytes, int w, int h, std::array<uint32_t, 4> corners, int tolerance = 0) {
+    return {what, bytes, nullptr, w, h, {corners[0], corners[1], corners[2], corners[3]}, tolerance};
+}
+
+std::vector<Row> Rows() {
+    std::vector<Row> rows;
+    for (int offset : {0, 10, 20, 30}) {
+        Bmp b = Plain24();
+        b.offset = offset;
+        rows.push_back(Refused(offset == 0 ? "bfOffBits 0" : offset == 10 ? "bfOffBits 10" : offset == 20 ? "bfOffBits 20"
+                                                                                                       : "bfOffBits 30",
+                               b.bytes(), L"inside its header"));
+    }
+    {
+        Bmp b = Palette8();
+        b.palette.clear();
+        b.colourCount = 0;
+        rows.push_back(Refused("8 bits without a colour table", b.bytes(), L"colour table is missing"));
+    }
+    {
+        Bmp b = Palette8();
+        b.colourCount = 200;  // two entries fit before the pixels
+        rows.push_back(Loads("biClrUsed larger than the room before the pixels", b.bytes(), 2, 2,
+                             {kBlue, kRed, kRed, kBlue}));
+    }
+    {
+        Bmp b = Masked32(40);
+        b.masks.clear();
+        rows.push_back(Refused("BITFIELDS without masks", b.bytes(), L"masks are missing"));
+    }
+    rows.push_back(Refused("RLE8 with a move outside the picture", Rle8(Bytes({0, 2, 9, 0}) + kRle8Rows + kRle8End).bytes(),
+                           L"outside the picture"));
+    rows.push_back(Refused("RLE8 with a move above the picture", Rle8(Bytes({0, 2, 0, 3}) + kRle8End).bytes(),
+                           L"outside the picture"));
+    rows.push_back(Refused("RLE8 with an absolute run past its row",
+                           Rle8(Bytes({0, 6, 1, 1, 1, 1, 1, 1}) + kRle8End).bytes(), L"outside the picture"));
+    rows.push_back(Refused("RLE8 with a run past its row", Rle8(Bytes({5, 1}) + kRle8End).bytes(), L"outside the picture"));
+    rows.push_back(Refused("RLE8 cut off before its end of bitmap", Rle8(kRle8Rows).bytes(), L"incomplete"));
+    rows.push_back(Refused("RLE8 cut off inside an absolute run", Rle8(Bytes({0, 4, 3, 3})).bytes(), L"incomplete"));
+    {
+        Bmp b = Plain24();
+        b.header = 124;
+        b.headerBytes = 40;
+        b.pixels.clear();
+        rows.push_back(Refused("a header size larger than the file", b.bytes(), L"incomplete"));
+    }
+    {
+        Bmp b = Plain24();
+        b.height = 0;
+        rows.push_back(Refused("height 0", b.bytes(), L"no pixels"));
+    }
+    {
+        Bmp b = Plain24();
+        b.bits = 7;
+        rows.push_back(Refused("7 bits per pixel", b.bytes(), L"7 bits per pixel"));
+    }
+    {
+        Bmp b = Plain24();
+        b.pixels.resize(b.pixels.size() - 1);
+        rows.push_back(Refused("24 bits, the last byte missing", b.bytes(), L"incomplete"));
+    }
+    {
+        Bmp b = Plain24();
+        b.header = 64;
+        rows.push_back(Refused("a header of an unknown size", b.bytes(), L"cannot read"));
+    }
+    {
+        Bmp b = Plain24();
+        b.width = 20000;
+        rows.push_back(Refused("wider than the caps", b.bytes(), L"too large"));
+    }
+
+    // Valid files of every layout.
+    rows.push_back(Loads("24 bits", Plain24().bytes(), 3, 2, {kRed, kBlue, kWhite, kYellow}));
+    {
+        Bmp b = Plain24();
+        b.trailing = std::string(1000, '\xEE');
+        rows.push_back(Loads("24 bits with trailing bytes", b.bytes(), 3, 2, {kRed, kBlue, kWhite, kYellow}));
+    }
+    {
+        Bmp b = Plain24();
+        b.height = -2;
+        b.pixels = Rows24({{kRed, kGreen, kBlue}, {kWhite, kBlack, kYellow}});
+        rows.push_back(Loads("24 bits, top-down", b.bytes(), 3, 2, {kRed, kBlue, kWhite, kYellow}));
+    }
+    {
+        Bmp b = Palette8();
+        b.header = 12;
+        b.palette.resize(256, kBlack);
+        rows.push_back(Loads("core header, 8 bits, three-byte colour table", b.bytes(), 2, 2, {kBlue, kRed, kRed, kBlue}));
+    }
+    {
+        Bmp b = Plain24();
+        b.header = 12;
+        rows.push_back(Loads("core header, 24 bits", b.bytes(), 3, 2, {kRed, kBlue, kWhite, kYellow}));
+    }
+    rows.push_back(Loads("8 bits with a colour table", Palette8().bytes(), 2, 2, {kBlue, kRed, kRed, kBlue}));
+    {
+        Bmp b;
+        b.bits = 1;
+        b.palette = {kBlack, kWhite};
+        b.pixels = Bytes({0xA0, 0, 0, 0, 0x40, 0, 0, 0});
+        rows.push_back(Loads("1 bit", b.bytes(), 3, 2, {kBlack, kBlack, kWhite, kWhite}));
+    }
+    {
+        Bmp b;
+        b.width = 4;
+        b.bits = 4;
+        b.compression = BI_RLE4;
+        b.palette = {kBlack, kRed, kGreen, kBlue};
+        b.colourCount = 4;
+        b.pixels = Bytes({4, 0x12, 0, 0, 0, 4, 0x31, 0x23, 0, 0, 0, 1});
+        rows.push_back(Loads("RLE4", b.bytes(), 4, 2, {kBlue, kBlue, kRed, kGreen}));
+    }
+    rows.push_back(Loads("RLE8", Rle8(kRle8Rows + kRle8End).bytes(), 4, 2, {kBlue, kBlue, kRed, kGreen}));
+    {
+        Bmp b;
+        b.width = 2;
+        b.bits = 16;
+        b.compression = BI_BITFIELDS;
+        b.masks = {0xF800, 0x07E0, 0x001F};
+        b.pixels = Bytes({0xFF, 0xFF, 0x00, 0xF8, 0xE0, 0x07, 0x1F, 0x00});
+        rows.push_back(Loads("16 bits, 5-6-5 masks after the header", b.bytes(), 2, 2, {kGreen, kBlue, kWhite, kRed}));
+    }
+    for (uint32_t header : {40u, 52u, 56u, 108u, 124u}) {
+        static const char* names[] = {"32 bits, masks after a 40-byte header", "32 bits, 52-byte header",
+                                      "32 bits, 56-byte header", "32 bits, 108-byte header", "32 bits, 124-byte header"};
+        const size_t k = header == 40 ? 0 : header == 52 ? 1 : header == 56 ? 2 : header == 108 ? 3 : 4;
+        rows.push_back(Loads(names[k], Masked32(header).bytes(), 2, 2, {kRed, kGreen, kBlue, kWhite}));
+    }
+
+    const std::string gif = Gif(true), jpeg = Jpeg();
+    rows.push_back(Loads("GIF", gif, 3, 2, {kRed, kBlue, kWhite, kGreen}));
+    rows.push_back(Loads("GIF with 5000 trailing bytes", gif + std::string(5000, '\x3C'), 3, 2,
+                         {kRed, kBlue, kWhite, kGreen}));
+    rows.push_back(Refused("GIF cut off before its trailer", Gif(false), L"incomplete"));
+    rows.push_back(Refused("GIF cut off inside its image", gif.substr(0, gif.size() - 4), L"incomplete"));
+    const auto grey = [](uint8_t g) { return uint32_t(g) * 0x010101u; };
+    const std::array<uint32_t, 4> squares = {grey(kGreys[0]), grey(kGreys[1]), grey(kGreys[3]), grey(kGreys[2])};
+    rows.push_back(Loads("JPEG", jpeg, 16, 16, squares, 6));
+    rows.push_back(Loads("JPEG with 5000 trailing bytes", jpeg + std::string(5000, '\x5A'), 16, 16, squares, 6));
+    rows.push_back(Refused("JPEG cut off before its end marker", WithoutEnd(jpeg, "\xFF\xD9"), L"incomplete"));
+    rows.push_back(Refused("JPEG cut off in its scan", jpeg.substr(0, jpeg.size() - 20), L"incomplete"));
+    rows.push_back(Refused("text", "this is not a picture", L"not a picture"));
+    return rows;
+}
+
+bool Near(uint32_t a, uint32_t b, int tolerance) {
+    for (int shift : {0, 8, 16})
+        if (std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)) > tolerance) return false;
+    return true;
+}
+
+// Whether the decoded picture is what the row says.
+testing::AssertionResult Holds(const Row& row, const forms::Picture& p, const std::wstring& error) {
+    if (row.refusal) {
+        if (!p.empty()) return testing::AssertionFailure() << "loaded a file that should be refused";
+        if (error.find(row.refusal) == std::wstring::npos)
+            return testing::AssertionFailure() << "refused with \"" << Narrow(error) << "\", not for \""
+                                               << Narrow(row.refusal) << "\"";
+        return testing::AssertionSuccess();
+    }
+    if (p.empty()) return testing::AssertionFailure() << "refused: " << Narrow(error);
+    if (p.Width() != row.width || p.Height() != row.height)
+        return testing::AssertionFailure() << "size " << p.Width() << " x " << p.Height();
+    const int xs[4] = {0, row.width - 1, 0, row.width - 1}, ys[4] = {0, 0, row.height - 1, row.height - 1};
+    for (int i = 0; i < 4; ++i) {
+        const uint32_t got = p.bitmap()->row(ys[i])[xs[i]];
+        if (!Near(got, row.corners[i], row.tolerance))
+            return testing::AssertionFailure() << "pixel (" << xs[i] << ", " << ys[i] << ") is " << std::hex << got
+                                               << ", expected " << row.corners[i];
+    }
+    return testing::AssertionSuccess();
+}
+
+void WriteFileBytes(const std::wstring& path, const std::string& bytes) {
+    forms::File f(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    DWORD put = 0;
+    WriteFile(f.get(), bytes.data(), DWORD(bytes.size()), &put, nullptr);
+}
+
+} // namespace
+
+TEST(PictureLoader, EveryCraftedFileLoadsWithItsPixelsOrIsRefusedByName) {
+    ScratchFolder folder;
+    int n = 0;
+    for (const Row& row : Rows()) {
+        const std::wstring name = L"crafted" + std::to_wstring(++n) + L".pic";
+        WriteFileBytes(folder.file(name), row.bytes);
+        std::wstring error;
+        const forms::Picture p = forms::LoadPicture(folder.file(name), error);
+        EXPECT_TRUE(Holds(row, p, error)) << row.what;
+        if (row.refusal) {
+            EXPECT_EQ(error.find(L"The picture \"" + folder.file(name) + L"\" could not be loaded.\n"), 0u) << row.what;
+        }
+    }
+}
+
+// Each file's last byte is the last readable byte before a page that cannot
+// be read: a decoder that reads one byte too far ends the test program.
+TEST(PictureLoader, NoRowReadsPastTheFile) {
+    SYSTEM_INFO info;
+    GetSystemInfo(&info);
+    const size_t page = info.dwPageSize;
+    for (const Row& row : Rows()) {
+        const size_t pages = (row.bytes.size() + page - 1) / page;
+        uint8_t* block = static_cast<uint8_t*>(VirtualAlloc(nullptr, (pages + 1) * page, MEM_COMMIT | MEM_RESERVE,
+                                                            PAGE_READWRITE));
+        ASSERT_NE(block, nullptr);
+        DWORD old = 0;
+        ASSERT_TRUE(VirtualProtect(block + pages * page, page, PAGE_NOACCESS, &old));
+        uint8_t* bytes = block + pages * page - row.bytes.size();
+        std::memcpy(bytes, row.bytes.data(), row.bytes.size());
+        std::wstring error;
+        const forms::Picture p = forms::DecodePicture(bytes, row.bytes.size(), error);
+        EXPECT_TRUE(Holds(row, p, error)) << row.what;
+        VirtualFree(block, 0, MEM_RELEASE);
+    }
+}
+
+// Pictures are decoded on several threads at once at start-up.
+TEST(PictureLoader, DecodesOnSeveralThreadsAtOnce) {
+    const std::vector<Row> rows = Rows();
+    std::vector<int> failures(4, 0);
+    std::vector<std::thread> threads;
+    for (int& failed : failures)
+        threads.emplace_back([&rows, &failed] {
+            for (int round = 0; round < 5; ++round)
+                for (const Row& row : rows) {
+                    std::wstring error;
+                    if (!Holds(row, forms::DecodePicture(row.bytes.data(), row.bytes.size(), error), error)) ++failed;
+                }
+        });
+    for (std::thread& t : threads) t.join();
+    for (int failed : failures) EXPECT_EQ(failed, 0);
+}
