@@ -55,15 +55,16 @@ bool Write(const Entry& entry)
     return status == ERROR_SUCCESS;
 }
 
-bool DeleteTree(const std::wstring& key)
+bool DeleteTree(const wchar_t* key)
 {
-    const LSTATUS status = RegDeleteTreeW(HKEY_CLASSES_ROOT, key.c_str());
+    const LSTATUS status = RegDeleteTreeW(HKEY_CLASSES_ROOT, key);
     return status == ERROR_SUCCESS || status == ERROR_FILE_NOT_FOUND;
 }
 
-bool DeleteClassKeys()
+// Allocates nothing, so that it cannot stop halfway for want of memory.
+bool DeleteClassKeys(const std::wstring& classKey)
 {
-    const bool classGone = DeleteTree(ClassKey());
+    const bool classGone = DeleteTree(classKey.c_str());
     const bool progIdGone = DeleteTree(kProgId);
     return classGone && progIdGone;
 }
@@ -108,16 +109,16 @@ HRESULT RegisterServer()
         return SELFREG_E_TYPELIB;
 
     // Start from nothing, so that registering again leaves one registration.
-    if (!DeleteClassKeys())
+    if (!DeleteClassKeys(clsid))
         return SELFREG_E_CLASS;
     for (const Entry& entry : entries)
         if (!Write(entry)) {
-            DeleteClassKeys();
+            DeleteClassKeys(clsid);
             return SELFREG_E_CLASS;
         }
 
     if (FAILED(RegisterTypeLib(library.Get(), path.data(), nullptr))) {
-        DeleteClassKeys();
+        DeleteClassKeys(clsid);
         return SELFREG_E_TYPELIB;
     }
     return S_OK;
@@ -125,7 +126,7 @@ HRESULT RegisterServer()
 
 HRESULT UnregisterServer()
 {
-    const bool classGone = DeleteClassKeys();
+    const bool classGone = DeleteClassKeys(ClassKey());
     bool libraryGone = true;
     if (TypeLibRegistered())
         libraryGone = SUCCEEDED(UnRegisterTypeLib(kLibraryId, kLibraryMajor, kLibraryMinor, kLibraryLocale, SYS_WIN32));

@@ -1,5 +1,6 @@
 // _Tethrin through IDispatch, as late-bound hosts use it: by dispatch
 // identifier and by name, and the property-changed notice.
+#include "notice_sink.h"
 #include "ocx.h"
 #include "tethrin_ids.h"
 
@@ -103,31 +104,6 @@ TEST_F(Dispatch, TypeInfoIsTheInterfaceOfTheTypeLibrary)
     EXPECT_TRUE(IsEqualGUID(kInterfaceId, attr->guid));
     info->ReleaseTypeAttr(attr);
 }
-
-// A host's sink for the property-changed notice, recording what it was told.
-class NoticeSink final : public IPropertyNotifySink {
-public:
-    std::vector<DISPID> changed;
-    STDMETHODIMP QueryInterface(REFIID riid, void** object) override
-    {
-        if (riid == IID_IUnknown || riid == IID_IPropertyNotifySink) {
-            *object = static_cast<IPropertyNotifySink*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return ++references; }
-    STDMETHODIMP_(ULONG) Release() override { return --references; }
-    STDMETHODIMP OnChanged(DISPID id) override
-    {
-        changed.push_back(id);
-        return S_OK;
-    }
-    STDMETHODIMP OnRequestEdit(DISPID) override { return S_OK; }
-    ULONG references = 1;
-};
 
 TEST_F(Dispatch, LimitSettersNotifyTheHostAndOthersDoNot)
 {

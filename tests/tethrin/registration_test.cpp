@@ -1,5 +1,6 @@
 // DllRegisterServer and DllUnregisterServer, run against a private copy of
 // HKEY_CLASSES_ROOT so that the prefix's own registration stays untouched.
+#include "classes_root.h"
 #include "ocx.h"
 #include "tethrin_ids.h"
 
@@ -20,23 +21,9 @@ std::wstring Text(const GUID& guid)
     return text;
 }
 
-constexpr wchar_t kScratch[] = L"Software\\GrimplanTests\\TethrinClasses";
-
-class Registration : public ::testing::Test {
+class Registration : public PrivateClassesRoot {
 protected:
-    void SetUp() override
-    {
-        RegDeleteTreeW(HKEY_CURRENT_USER, kScratch);
-        ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExW(HKEY_CURRENT_USER, kScratch, 0, nullptr, 0, KEY_ALL_ACCESS,
-                                                 nullptr, &classes, nullptr));
-        ASSERT_EQ(ERROR_SUCCESS, RegOverridePredefKey(HKEY_CLASSES_ROOT, classes));
-    }
-    void TearDown() override
-    {
-        RegOverridePredefKey(HKEY_CLASSES_ROOT, nullptr);
-        RegCloseKey(classes);
-        RegDeleteTreeW(HKEY_CURRENT_USER, kScratch);
-    }
+    Registration() : PrivateClassesRoot(L"Software\\GrimplanTests\\TethrinClasses") {}
 
     // The default value (null name) or a named value of a key under the
     // private classes root; nothing when the key or value is missing.
@@ -68,7 +55,6 @@ protected:
         return count;
     }
 
-    HKEY classes = nullptr;
     const std::wstring clsid = L"CLSID\\" + Text(kClassId);
 };
 
