@@ -90,8 +90,8 @@ void frmMain::CreateHiddenBoxes() {
     auto hidden = [&](PictureBox& box, int w, int h, const wchar_t* picture, COLORREF back = CLR_INVALID) {
         PictureBox::Options o;
         o.back = back;
+        o.visible = false;
         box.Create(self, 0, 0, float(w), float(h), o);
-        box.SetVisible(false);
         if (picture) box.SetPicture(LoadAsset(picture));
     };
     hidden(Picture2, 44, 44, nullptr);

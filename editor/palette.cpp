@@ -32,8 +32,8 @@ void frmMain::CreatePalettes() {
         box->SetToolTipText(e.TileName);
         box->OnClick = [this, &e] { SelectPaletteTile(e); };
         // A box's margin reaches into the next slots; each box lies in front
-        // of those before it, so that no margin hides a tile's picture.
-        SetWindowPos(box->hWnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        // of those before it (a picture box is made on top of its siblings),
+        // so that no margin hides a tile's picture.
         paletteBoxes_.push_back(std::move(box));
     }
 }

@@ -20,6 +20,9 @@ int ShiftState(WPARAM keys) {
 } // namespace
 
 PictureBox::~PictureBox() {
+    // The window outlives the box by a moment (the base destroys it): its last
+    // messages find no box.
+    if (hwnd_ && IsWindow(hwnd_)) SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
     if (dc_) SelectObject(dc_.get(), original_);
 }
 
@@ -30,8 +33,8 @@ void PictureBox::Create(const Parent& p, float left, float top, float width, flo
     back_ = options.back == CLR_INVALID ? GetSysColor(COLOR_BTNFACE) : options.back;
     pointer_ = options.pointer;
     dc_.reset(CreateCompatibleDC(nullptr));
-    CreateWindowIn(p, kPictureClass, L"", WS_VISIBLE | WS_CLIPSIBLINGS, options.border ? WS_EX_CLIENTEDGE : 0, left,
-                   top, width, height);
+    const DWORD style = (options.visible ? WS_VISIBLE : 0) | WS_CLIPSIBLINGS;
+    CreateWindowIn(p, kPictureClass, L"", style, options.border ? WS_EX_CLIENTEDGE : 0, left, top, width, height);
     // A picture box lies above the labels beside it, which clip it out and so
     // never paint over it.
     SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -208,7 +211,14 @@ void PictureBox::SetPointer(MousePointer p) {
 }
 
 LRESULT CALLBACK PictureBox::Proc(HWND h, UINT m, WPARAM w, LPARAM l) {
-    auto* self = static_cast<PictureBox*>(Control::FromHwnd(h));
+    // The box keeps itself in the window's user data, which is read without
+    // the round trip to the window server that a window property costs; every
+    // message asks for it, and a window is created with a dozen of them.
+    if (m == WM_NCCREATE) {
+        auto* created = static_cast<Control*>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams);
+        SetWindowLongPtrW(h, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(static_cast<PictureBox*>(created)));
+    }
+    auto* self = reinterpret_cast<PictureBox*>(GetWindowLongPtrW(h, GWLP_USERDATA));
     if (!self || !self->image_) {
         if (m == WM_ERASEBKGND) return 1;
         return DefWindowProcW(h, m, w, l);

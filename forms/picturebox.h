@@ -17,6 +17,7 @@ public:
         bool autoSize = false;                     // takes the size of each picture set
         COLORREF back = CLR_INVALID;               // CLR_INVALID: button face
         MousePointer pointer = MousePointer::Default;
+        bool visible = true;                       // false: made hidden, never shown in between
     };
     ~PictureBox() override;
     void Create(const Parent& p, float left, float top, float width, float height, const Options& options);
