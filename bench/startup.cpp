@@ -59,9 +59,10 @@ BOOL CALLBACK Look(HWND h, LPARAM l) {
 // Starts a program and gives the times, from the start, at which each of the
 // windows asked for shows (0 when one did not within 20 s).
 std::vector<double> TimeStart(const std::wstring& path, const std::wstring& folder,
-                              std::vector<std::pair<const wchar_t*, const wchar_t*>> windows) {
+                              std::vector<std::pair<const wchar_t*, const wchar_t*>> windows,
+                              const std::wstring& arguments = L"") {
     std::vector<double> at(windows.size(), 0.0);
-    std::wstring command = L"\"" + path + L"\"";
+    std::wstring command = L"\"" + path + L"\"" + (arguments.empty() ? L"" : L" " + arguments);
     STARTUPINFOW si = {};
     si.cb = sizeof(si);
     PROCESS_INFORMATION pi = {};
@@ -81,6 +82,22 @@ std::vector<double> TimeStart(const std::wstring& path, const std::wstring& fold
     CloseHandle(pi.hThread);
     CloseHandle(pi.hProcess);
     return at;
+}
+
+BOOL CALLBACK CountOne(HWND, LPARAM l) {
+    ++*reinterpret_cast<int*>(l);
+    return TRUE;
+}
+
+// How many windows the main window holds, at every depth, once loaded.
+int MainWindowChildren() {
+    auto* f = new frmMain;
+    int n = 0;
+    if (f->Load()) EnumChildWindows(f->hWnd(), &CountOne, reinterpret_cast<LPARAM>(&n));
+    f->Unload();
+    delete f;
+    forms::App::DoEvents();
+    return n;
 }
 
 double MedianOf(std::vector<double> v) {
@@ -139,20 +156,24 @@ bool PrintStartupRatio(const std::wstring& program, const std::wstring& bare) {
     const std::wstring folder = std::wstring(temp) + L"grimplan-bench-start-" + std::to_wstring(GetCurrentProcessId());
     CreateDirectoryW(folder.c_str(), nullptr);
     constexpr int kStarts = 7;
-    std::vector<double> bareShown, splashShown, mainShown;
+    const int children = MainWindowChildren();
+    std::vector<double> bareShown, crowdedShown, splashShown, mainShown;
     bool ok = true;
     for (int i = 0; i < kStarts; ++i) {
         const auto b = TimeStart(bare, folder, {{L"BareWindow", nullptr}});
         const auto g = TimeStart(program, folder, {{L"GrimplanForm", L""}, {L"GrimplanForm", L"Grimplan"}});
-        ok = ok && b[0] > 0 && g[0] > 0 && g[1] > 0;
+        const auto c = TimeStart(bare, folder, {{L"BareWindow", nullptr}}, std::to_wstring(children));
+        ok = ok && b[0] > 0 && g[0] > 0 && g[1] > 0 && c[0] > 0;
         bareShown.push_back(b[0]);
         splashShown.push_back(g[0]);
         mainShown.push_back(g[1]);
+        crowdedShown.push_back(c[0]);
     }
     DeleteFileW((folder + L"\\gptmp.~mp").c_str());
     RemoveDirectoryW(folder.c_str());
     const double count = CountMs();
     const double bareMs = MedianOf(bareShown), splashMs = MedianOf(splashShown), mainMs = MedianOf(mainShown);
+    const double crowdedMs = MedianOf(crowdedShown);
     std::printf("\nstart-up from outside: each started %d times, alternately, as new processes (median ms)\n", kStarts);
     Step("a bare Win32 window shows", bareMs);
     Step("Grimplan's splash shows", splashMs);
@@ -162,5 +183,12 @@ bool PrintStartupRatio(const std::wstring& program, const std::wstring& bare) {
     const double ratio = bareMs > 0 ? (mainMs - count) / bareMs : 0;
     std::printf("  start-up beyond the count over the bare window: %.2f (target at most 1.5)%s\n", ratio,
                 ok ? "" : "; A WINDOW DID NOT SHOW");
+    // The window system's own share: the same number of windows, with no
+    // program of ours in them.
+    char what[96];
+    std::snprintf(what, sizeof what, "a bare window holding %d plain child windows shows", children);
+    Step(what, crowdedMs);
+    std::printf("  that window over the bare window: %.2f (the platform's floor for as many windows)\n",
+                bareMs > 0 ? crowdedMs / bareMs : 0);
     return ok;
 }
