@@ -1,5 +1,6 @@
 // The menu bar: what the user sees, the command ids in table order, the
 // shortcuts through the message loop, and the small commands of the menus.
+#include "tests/support/files.h"
 #include "tests/support/main_window.h"
 
 #include <vector>
@@ -30,7 +31,6 @@ std::vector<ShownItem> ShownItems(HMENU menu) {
     return items;
 }
 
-std::string Narrow(const std::wstring& s) { return std::string(s.begin(), s.end()); }
 
 // The table of the menu bar, in order: the ids of the items are 1000 + the
 // position in this list, which the end-to-end driver relies on.

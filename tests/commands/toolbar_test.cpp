@@ -1,5 +1,6 @@
 // The toolbar: its twelve buttons as the control holds them, the image list's
 // pictures, the tooltips, and the key dispatch with its error rule.
+#include "tests/support/files.h"
 #include "tests/support/main_window.h"
 
 #include "app/resources.h"
@@ -28,7 +29,6 @@ const ButtonRow kButtons[12] = {
     {L"Copy", L"Copy", false, 8, false, false},     {L"Paste", L"Paste", false, 9, false, false},
 };
 
-std::string Narrow(const std::wstring& s) { return std::string(s.begin(), s.end()); }
 
 // A dialog service whose file dialogs fail with an exception.
 class ThrowingDialogs : public ScriptedDialogs {

@@ -2,6 +2,7 @@
 // user would; every result is read back from the files it writes.
 #include "forms/menu.h"
 #include "forms/picture.h"
+#include "tests/support/files.h"
 #include "tests/e2e/program.h"
 #include "tests/support/main_window.h"
 #include "tests/support/screen.h"
@@ -36,7 +37,6 @@ constexpr POINT kPreview = {95, 91};      // the selected tile's preview
 
 constexpr uint32_t kGrey = 0xAAAAAA, kWhite = 0xFFFFFF, kBlack = 0x000000;
 
-std::string Narrow(const std::wstring& w) { return std::string(w.begin(), w.end()); }
 
 // A picture embedded in the program that runs.
 forms::Picture Asset(const wchar_t* name) {
@@ -312,12 +312,7 @@ TEST_F(EndToEnd, ACraftedPictureIsRefusedByNameThroughLoadAndOpen) {
     ASSERT_TRUE(tile);
     std::vector<uint8_t> bytes = forms::EncodeBmp(*tile);
     bytes[10] = bytes[11] = bytes[12] = bytes[13] = 0;  // bfOffBits 0
-    {
-        HANDLE f = CreateFileW(File(L"crafted.bmp").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-        DWORD put = 0;
-        WriteFile(f, bytes.data(), DWORD(bytes.size()), &put, nullptr);
-        CloseHandle(f);
-    }
+    WriteBytes(File(L"crafted.bmp"), std::string(bytes.begin(), bytes.end()));
     auto refusedByName = [&](const char* path) {
         HWND box = program->WaitDialog(L"Grimplan");
         ASSERT_NE(box, nullptr) << "no message after " << path;
