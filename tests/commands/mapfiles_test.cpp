@@ -234,7 +234,7 @@ TEST_F(MapFiles, UndoBringsBackTheSnapshotWithThePointersAsTheyWere) {
     EXPECT_TRUE(FileExists(L"gptmp.~mp"));    // Undo writes and deletes no snapshot
     // Twice in a row: the second is unavailable.
     FillMap(RGB(0x55, 0, 0));
-    SendMessageW(main->hWnd(), WM_COMMAND, main->menu.Item(L"mnuEditUndo").id, 0);
+    SendMessageW(main->hWnd(), WM_COMMAND, main->menu.Item(MainMenu::mnuEditUndo).id, 0);
     EXPECT_EQ(MapPixel(45, 27), 0x550000u);
 }
 

@@ -161,7 +161,7 @@ TEST_F(Toolbar, KeysRunTheirCommandsExactlyAndCaseSensitively) {
 
 TEST_F(Toolbar, ClicksOnlyShownEnabledButtons) {
     FillMap(RGB(7, 8, 9));
-    ClickButton(7);             // Undo, greyed at start
+    ClickButton(frmMain::kUndoButton);   // Undo, greyed at start
     ClickButton(5);             // Print, hidden
     ClickButton(4);             // a separator
     EXPECT_EQ(MapPixel(30, 30), 0x070809u);
@@ -172,7 +172,7 @@ TEST_F(Toolbar, ClicksOnlyShownEnabledButtons) {
     EXPECT_EQ(dialogs->messages[0].text, L"Do you want gridlines on your new map?");
     Press(1, 45, 27);           // a snapshot of the map as it is
     FillMap(RGB(1, 1, 1));
-    ClickButton(7);             // Undo, now available
+    ClickButton(frmMain::kUndoButton);   // Undo, now available
     EXPECT_EQ(MapPixel(30, 30), 0x070809u);
     EXPECT_FALSE(UndoAvailable());
 }

@@ -16,14 +16,13 @@
 
 namespace {
 
-// Menu commands by their place in the main window's menu table (app/menus.cpp):
-// item k of the table has the identifier forms::MenuBar::kFirstId + k.
-constexpr UINT MenuId(int k) { return forms::MenuBar::kFirstId + static_cast<UINT>(k); }
-constexpr UINT kFileNew = MenuId(1);      // File > New
-constexpr UINT kFileOpen = MenuId(2);     // File > Open...
-constexpr UINT kFileSaveAs = MenuId(6);   // File > Save As...
-constexpr UINT kEditUndo = MenuId(18);    // Edit > Undo
-constexpr UINT kViewStatusBar = MenuId(26);   // View > Status Bar
+// Menu commands by their keys: item k of the main window's menu table has the
+// identifier forms::MenuBar::kFirstId + k.
+constexpr UINT kFileNew = MainMenuBar::Id(MainMenu::mnuFileNew);
+constexpr UINT kFileOpen = MainMenuBar::Id(MainMenu::mnuFileOpen);
+constexpr UINT kFileSaveAs = MainMenuBar::Id(MainMenu::mnuFileSaveAs);
+constexpr UINT kEditUndo = MainMenuBar::Id(MainMenu::mnuEditUndo);
+constexpr UINT kViewStatusBar = MainMenuBar::Id(MainMenu::mnuViewStatusBar);
 // Toolbar buttons by position, from 1 (app/menus.cpp).
 constexpr int kSaveButton = 3;
 
