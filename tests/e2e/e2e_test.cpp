@@ -106,6 +106,20 @@ protected:
         ASSERT_NE(button, nullptr) << "no button at (" << at.x << ", " << at.y << ")";
         program->ClickButton(button);
     }
+    // Picks a file through the "Load..." button of the "Custom" page.
+    void LoadCustomTile(const std::wstring& path) {
+        HWND tabs = Program::ChildAt(program->Main(), WC_TABCONTROLW, kTabStrip.x, kTabStrip.y);
+        ASSERT_NE(tabs, nullptr) << "no tab strip";
+        program->SelectTab(tabs, 3);     // "Custom"
+        HWND load = nullptr;
+        ASSERT_TRUE(WaitFor(L"the \"Load...\" button of the Custom page", [&] {
+            HWND page = program->VisiblePage();
+            load = page ? Program::ChildAt(page, L"BUTTON", kLoadButton.x, kLoadButton.y) : nullptr;
+            return load != nullptr;
+        }));
+        program->ClickButton(load);
+        ASSERT_TRUE(program->ChooseFile(L"Load", path));
+    }
     // Clicks the palette box at this place of the visible page.
     void ClickPaletteBox(int x, int y) {
         HWND page = program->VisiblePage();
@@ -221,17 +235,7 @@ TEST_F(EndToEnd, CustomTileLoadedTurnedAndStamped) {
     std::wstring error;
     ASSERT_TRUE(forms::SavePicture(*tile, File(L"mine.bmp"), error)) << Narrow(error);
 
-    HWND tabs = Program::ChildAt(program->Main(), WC_TABCONTROLW, kTabStrip.x, kTabStrip.y);
-    ASSERT_NE(tabs, nullptr) << "no tab strip";
-    program->SelectTab(tabs, 3);     // "Custom"
-    HWND load = nullptr;
-    ASSERT_TRUE(WaitFor(L"the \"Load...\" button of the Custom page", [&] {
-        HWND page = program->VisiblePage();
-        load = page ? Program::ChildAt(page, L"BUTTON", kLoadButton.x, kLoadButton.y) : nullptr;
-        return load != nullptr;
-    }));
-    program->ClickButton(load);
-    ASSERT_TRUE(program->ChooseFile(L"Load", File(L"mine.bmp")));
+    ASSERT_NO_FATAL_FAILURE(LoadCustomTile(File(L"mine.bmp")));
 
     ClickMainButton(kRotateRight);   // now 20 wide, 30 high
     Stamp(45, 27);
@@ -323,17 +327,7 @@ TEST_F(EndToEnd, ACraftedPictureIsRefusedByNameThroughLoadAndOpen) {
     };
 
     NewMap(IDYES);
-    HWND tabs = Program::ChildAt(program->Main(), WC_TABCONTROLW, kTabStrip.x, kTabStrip.y);
-    ASSERT_NE(tabs, nullptr) << "no tab strip";
-    program->SelectTab(tabs, 3);     // "Custom"
-    HWND load = nullptr;
-    ASSERT_TRUE(WaitFor(L"the \"Load...\" button of the Custom page", [&] {
-        HWND page = program->VisiblePage();
-        load = page ? Program::ChildAt(page, L"BUTTON", kLoadButton.x, kLoadButton.y) : nullptr;
-        return load != nullptr;
-    }));
-    program->ClickButton(load);
-    ASSERT_TRUE(program->ChooseFile(L"Load", File(L"crafted.bmp")));
+    ASSERT_NO_FATAL_FAILURE(LoadCustomTile(File(L"crafted.bmp")));
     refusedByName("Load...");
 
     Open(L"crafted.bmp");
