@@ -4,10 +4,6 @@
 
 #include "forms/dialogs.h"
 
-namespace {
-constexpr int kUndoButton = 7;
-}
-
 void frmMain::tbToolBar_ButtonClick(const forms::Toolbar::Button& Button) {
     // Exact, case-sensitive keys; the first that matches runs, any other runs nothing.
     const std::wstring& key = Button.key;
@@ -31,12 +27,12 @@ void frmMain::SetStatusText(const std::wstring& text) { sbStatusBar.SetSimpleTex
 
 void frmMain::SetUndoAvailable(bool on) {
     tbToolBar.SetEnabled(kUndoButton, on);
-    menu.SetEnabled(L"mnuEditUndo", on);
+    menu.SetEnabled(MainMenu::mnuEditUndo, on);
 }
 
 void frmMain::mnuViewStatusBar_Click() {
-    const bool shown = !menu.Checked(L"mnuViewStatusBar");
-    menu.SetChecked(L"mnuViewStatusBar", shown);
+    const bool shown = !menu.Checked(MainMenu::mnuViewStatusBar);
+    menu.SetChecked(MainMenu::mnuViewStatusBar, shown);
     sbStatusBar.SetVisible(shown);
     LayoutDocked();   // the bar may come back into a window that changed size meanwhile
     Form_Resize();

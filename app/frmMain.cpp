@@ -38,17 +38,8 @@ void frmMain::Form_Resize() {
 
 void frmMain::Form_Unload(int&) {
     // Each step runs whatever became of the one before; closing cannot be cancelled.
-    if (forms::MsgBox(L"Do you want to save your map?", MB_YESNO | MB_ICONQUESTION, L"Save?") == IDYES) {
-        if (HasFileName) {
-            std::wstring error;
-            if (forms::SavePicture(Canvas.image(), MapFileName, error))
-                forms::MsgBox(L"Map saved as " + MapFileName, MB_OK);
-            else
-                forms::MsgBox(error, MB_OK | MB_ICONERROR);
-        } else {
-            mnuFileSaveAs_Click();
-        }
-    }
+    if (forms::MsgBox(L"Do you want to save your map?", MB_YESNO | MB_ICONQUESTION, L"Save?") == IDYES)
+        mnuFileSave_Click();   // to the known name, or through Save As
     Tethrin1.SetEnabled(false);
     auto& forms = forms::Forms();
     while (forms.size() > 1 && forms.back() != this) {

@@ -1,6 +1,7 @@
 #pragma once
 // The main window: the map editor. Declared once here; its handlers live in
 // the file of their subject (app/ for the shell, editor/ for editing).
+#include "app/main_menu.h"
 #include "app/tethrin_host.h"
 #include "forms/bars.h"
 #include "forms/controls.h"
@@ -17,13 +18,15 @@
 
 struct TileEntry;
 
+using MainMenuBar = forms::KeyedMenuBar<MainMenu>;
+
 class frmMain : public forms::Form {
 public:
     frmMain();
     ~frmMain() override;
 
     // Controls, as designed.
-    forms::MenuBar menu;
+    MainMenuBar menu;
     forms::Toolbar tbToolBar;
     forms::StatusBar sbStatusBar;
     forms::PictureBox Canvas;
@@ -129,6 +132,7 @@ public:
     // once in a message box and at each stopped press on the status line.
     bool WriteSnapshot(bool press);
     static const wchar_t* const kUndoFile;
+    static const int kUndoButton;   // the toolbar's Undo, by position from 1
 
     // The help file of the program; there is none.
     std::wstring HelpFile;

@@ -1,11 +1,13 @@
 // The start procedure: splash, main window, wait, main window shown.
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
-#include "app/module1.h"
 
 #include <commctrl.h>
 #include <ole2.h>
 
+namespace {
+
+// The main window that the start procedure creates; there is exactly one.
 frmMain* MainForm = nullptr;
 
 void Main() {
@@ -30,6 +32,8 @@ void Main() {
     forms::App::DeleteLater(splash);
     MainForm->Show();
 }
+
+} // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     OleInitialize(nullptr);

@@ -3,67 +3,71 @@
 #include "app/resources.h"
 
 using forms::Ctrl;
-using forms::MenuItem;
 
 void frmMain::CreateMenus() {
-    auto item = [](int level, const wchar_t* name, const wchar_t* caption, forms::Shortcut key = {},
+    using Row = MainMenuBar::Row;
+    auto item = [](int level, MainMenu key, const wchar_t* name, const wchar_t* caption, forms::Shortcut shortcut = {},
                    std::function<void()> run = {}) {
-        MenuItem m;
-        m.level = level;
-        m.name = name;
-        m.caption = caption;
-        m.shortcut = key;
-        m.onClick = std::move(run);
-        return m;
+        Row r{key, {}};
+        r.item.level = level;
+        r.item.name = name;
+        r.item.caption = caption;
+        r.item.shortcut = shortcut;
+        r.item.onClick = std::move(run);
+        return r;
     };
-    auto hidden = [](MenuItem m) { m.visible = false; return m; };
-    std::vector<MenuItem> items = {
-        item(0, L"mnuFile", L"&File"),
-        item(1, L"mnuFileNew", L"&New", Ctrl('N'), [this] { mnuFileNew_Click(); }),
-        item(1, L"mnuFileOpen", L"&Open...", Ctrl('O'), [this] { mnuFileOpen_Click(); }),
-        hidden(item(1, L"mnuFileClose", L"&Close", {}, [this] { mnuFileClose_Click(); })),
-        item(1, L"mnuFileBar0", L"-"),
-        item(1, L"mnuFileSave", L"&Save", Ctrl('S'), [this] { mnuFileSave_Click(); }),
-        item(1, L"mnuFileSaveAs", L"Save &As...", {}, [this] { mnuFileSaveAs_Click(); }),
-        hidden(item(1, L"mnuFileBar1", L"-")),
-        hidden(item(1, L"mnuFilePageSetup", L"Page Set&up...", {}, [this] { mnuFilePageSetup_Click(); })),
-        hidden(item(1, L"mnuFilePrintPreview", L"Print Pre&view", {}, [this] { mnuFilePrintPreview_Click(); })),
-        hidden(item(1, L"mnuFilePrint", L"&Print...", {}, [this] { mnuFilePrint_Click(); })),
-        item(1, L"mnuFileBar3", L"-"),
-        hidden(item(1, L"mnuFileMRU(1)", L"")),
-        hidden(item(1, L"mnuFileMRU(2)", L"")),
-        hidden(item(1, L"mnuFileMRU(3)", L"")),
-        hidden(item(1, L"mnuFileBar5", L"-")),
-        item(1, L"mnuFileExit", L"E&xit", {}, [this] { mnuFileExit_Click(); }),
-        item(0, L"mnuEdit", L"&Edit"),
-        item(1, L"mnuEditUndo", L"&Undo", Ctrl('Z'), [this] { mnuEditUndo_Click(); }),
-        hidden(item(1, L"mnuEditRedo", L"&Redo", Ctrl('R'), [this] { mnuEditRedo_Click(); })),
-        hidden(item(1, L"mnuEditBar0", L"-")),
-        hidden(item(1, L"mnuEditCut", L"Cu&t", Ctrl('X'), [this] { mnuEditCut_Click(); })),
-        hidden(item(1, L"mnuEditCopy", L"&Copy", Ctrl('C'), [this] { mnuEditCopy_Click(); })),
-        hidden(item(1, L"mnuEditPaste", L"&Paste", Ctrl('V'), [this] { mnuEditPaste_Click(); })),
-        item(0, L"mnuView", L"&View"),
-        hidden(item(1, L"mnuViewToolbar", L"&Toolbar", {}, [this] { mnuViewToolbar_Click(); })),
-        item(1, L"mnuViewStatusBar", L"Status &Bar", {}, [this] { mnuViewStatusBar_Click(); }),
-        item(1, L"mnuViewBar0", L"-"),
-        item(1, L"mnuViewRefresh", L"&Refresh", {}, [this] { mnuViewRefresh_Click(); }),
-        item(1, L"mnuViewWebBrowser", L"&Web Browser", {}, [this] { mnuViewWebBrowser_Click(); }),
-        hidden(item(0, L"mnuTools", L"&Tools")),
-        item(1, L"mnuToolsOptions", L"&Options...", {}, [this] { mnuToolsOptions_Click(); }),
-        item(0, L"mnuHelp", L"&Help"),
-        hidden(item(1, L"mnuHelpContents", L"&Contents", {}, [this] { mnuHelpContents_Click(); })),
-        hidden(item(1, L"mnuHelpSearchForHelpOn", L"&Search For Help On...", {},
+    auto hidden = [](Row r) { r.item.visible = false; return r; };
+    auto checked = [](Row r) { r.item.checked = true; return r; };
+    auto greyed = [](Row r) { r.item.enabled = false; return r; };
+    // The control's name beside its key, from the one spelling.
+#define NAMED(key) MainMenu::key, L## #key
+    std::vector<Row> rows = {
+        item(0, NAMED(mnuFile), L"&File"),
+        item(1, NAMED(mnuFileNew), L"&New", Ctrl('N'), [this] { mnuFileNew_Click(); }),
+        item(1, NAMED(mnuFileOpen), L"&Open...", Ctrl('O'), [this] { mnuFileOpen_Click(); }),
+        hidden(item(1, NAMED(mnuFileClose), L"&Close", {}, [this] { mnuFileClose_Click(); })),
+        item(1, NAMED(mnuFileBar0), L"-"),
+        item(1, NAMED(mnuFileSave), L"&Save", Ctrl('S'), [this] { mnuFileSave_Click(); }),
+        item(1, NAMED(mnuFileSaveAs), L"Save &As...", {}, [this] { mnuFileSaveAs_Click(); }),
+        hidden(item(1, NAMED(mnuFileBar1), L"-")),
+        hidden(item(1, NAMED(mnuFilePageSetup), L"Page Set&up...", {}, [this] { mnuFilePageSetup_Click(); })),
+        hidden(item(1, NAMED(mnuFilePrintPreview), L"Print Pre&view", {}, [this] { mnuFilePrintPreview_Click(); })),
+        hidden(item(1, NAMED(mnuFilePrint), L"&Print...", {}, [this] { mnuFilePrint_Click(); })),
+        item(1, NAMED(mnuFileBar3), L"-"),
+        hidden(item(1, MainMenu::mnuFileMRU1, L"mnuFileMRU(1)", L"")),
+        hidden(item(1, MainMenu::mnuFileMRU2, L"mnuFileMRU(2)", L"")),
+        hidden(item(1, MainMenu::mnuFileMRU3, L"mnuFileMRU(3)", L"")),
+        hidden(item(1, NAMED(mnuFileBar5), L"-")),
+        item(1, NAMED(mnuFileExit), L"E&xit", {}, [this] { mnuFileExit_Click(); }),
+        item(0, NAMED(mnuEdit), L"&Edit"),
+        greyed(item(1, NAMED(mnuEditUndo), L"&Undo", Ctrl('Z'), [this] { mnuEditUndo_Click(); })),
+        hidden(item(1, NAMED(mnuEditRedo), L"&Redo", Ctrl('R'), [this] { mnuEditRedo_Click(); })),
+        hidden(item(1, NAMED(mnuEditBar0), L"-")),
+        hidden(item(1, NAMED(mnuEditCut), L"Cu&t", Ctrl('X'), [this] { mnuEditCut_Click(); })),
+        hidden(item(1, NAMED(mnuEditCopy), L"&Copy", Ctrl('C'), [this] { mnuEditCopy_Click(); })),
+        hidden(item(1, NAMED(mnuEditPaste), L"&Paste", Ctrl('V'), [this] { mnuEditPaste_Click(); })),
+        item(0, NAMED(mnuView), L"&View"),
+        hidden(checked(item(1, NAMED(mnuViewToolbar), L"&Toolbar", {}, [this] { mnuViewToolbar_Click(); }))),
+        checked(item(1, NAMED(mnuViewStatusBar), L"Status &Bar", {}, [this] { mnuViewStatusBar_Click(); })),
+        item(1, NAMED(mnuViewBar0), L"-"),
+        item(1, NAMED(mnuViewRefresh), L"&Refresh", {}, [this] { mnuViewRefresh_Click(); }),
+        item(1, NAMED(mnuViewWebBrowser), L"&Web Browser", {}, [this] { mnuViewWebBrowser_Click(); }),
+        hidden(item(0, NAMED(mnuTools), L"&Tools")),
+        item(1, NAMED(mnuToolsOptions), L"&Options...", {}, [this] { mnuToolsOptions_Click(); }),
+        item(0, NAMED(mnuHelp), L"&Help"),
+        hidden(item(1, NAMED(mnuHelpContents), L"&Contents", {}, [this] { mnuHelpContents_Click(); })),
+        hidden(item(1, NAMED(mnuHelpSearchForHelpOn), L"&Search For Help On...", {},
                     [this] { mnuHelpSearchForHelpOn_Click(); })),
-        hidden(item(1, L"mnuHelpBar0", L"-")),
-        item(1, L"mnuHelpAbout", L"&About ", {}, [this] { mnuHelpAbout_Click(); }),
+        hidden(item(1, NAMED(mnuHelpBar0), L"-")),
+        item(1, NAMED(mnuHelpAbout), L"&About ", {}, [this] { mnuHelpAbout_Click(); }),
     };
-    for (MenuItem& m : items) {
-        if (m.name == L"mnuViewToolbar" || m.name == L"mnuViewStatusBar") m.checked = true;
-        if (m.name == L"mnuEditUndo") m.enabled = false;
-    }
-    menu.Build(std::move(items));
+#undef NAMED
+    menu.Build(std::move(rows));
     SetMenu(&menu);
 }
+
+// The seventh button of the table below.
+const int frmMain::kUndoButton = 7;
 
 void frmMain::CreateToolbar() {
     using Button = forms::Toolbar::Button;

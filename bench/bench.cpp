@@ -2,7 +2,7 @@
 // clamp allows, against the machine's own limit for the same bytes measured in
 // the same run, and judges each against one 60 Hz frame.
 #include "app/frmMain.h"
-#include "bench/parts.h"
+#include "bench/steps.h"
 #include "bench/startup.h"
 #include "bench/timing.h"
 
@@ -143,10 +143,10 @@ int Bench(frmMain& main, BenchDialogs& dialogs, const std::wstring& folder) {
     }
 
     // Where the time of the file operations goes.
-    std::printf("\nparts of the operations above\n");
-    PrintEncodeParts(image, folder + L"\\part.bmp", limit);
-    PrintDecodeParts(forms::EncodeBmp(image), limit);
-    PrintLoadParts(map, main, limit);
+    std::printf("\nsteps of the operations above\n");
+    PrintEncodeSteps(image, folder + L"\\step.bmp", limit);
+    PrintDecodeSteps(forms::EncodeBmp(image), limit);
+    PrintLoadSteps(map, main, limit);
     const forms::Picture picture = canvas.Image();
     Print({"  SetPicture of the canvas", MedianMs([&](int) { canvas.SetPicture(picture); }, idle), limit, canvasLimit});
     Print({"  pointers to the hourglass and back (Undo)", MedianMs([&](int) {
@@ -156,7 +156,7 @@ int Bench(frmMain& main, BenchDialogs& dialogs, const std::wstring& folder) {
                canvas.SetPointer(forms::MousePointer::Cross);
            }),
            limit, canvasLimit});
-    PrintTurnParts(main.Picture1, main.Custom, 2000, CopyMs(size_t(2000) * 2000 * 4));
+    PrintTurnSteps(main.Picture1, main.Custom, 2000, CopyMs(size_t(2000) * 2000 * 4));
 
     std::printf("\nA ratio is the operation's time over the limit beside it: 1 is as fast as the machine moves "
                 "those bytes.\n");

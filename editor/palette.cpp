@@ -52,20 +52,23 @@ void frmMain::SelectPaletteTile(const TileEntry& e) {
     TileSelected();
 }
 
+namespace {
+// Shows page k of a tab strip and hides the page shown before it.
+template <class Pages>
+void ShowPage(int k, int16_t& current, Pages page) {
+    if (k == current) return;
+    page(k).SetVisible(true);
+    page(current).SetVisible(false);
+    current = static_cast<int16_t>(k);
+}
+} // namespace
+
 void frmMain::TabStrip1_Click() {
-    const int k = TabStrip1.SelectedIndex();
-    if (k == CurFrame1) return;
-    Frame1(k).SetVisible(true);
-    Frame1(CurFrame1).SetVisible(false);
-    CurFrame1 = static_cast<int16_t>(k);
+    ShowPage(TabStrip1.SelectedIndex(), CurFrame1, [this](int i) -> forms::Frame& { return Frame1(i); });
 }
 
 void frmMain::TabStrip2_Click() {
-    const int k = TabStrip2.SelectedIndex();
-    if (k == CurFrame2) return;
-    Frame2(k).SetVisible(true);
-    Frame2(CurFrame2).SetVisible(false);
-    CurFrame2 = static_cast<int16_t>(k);
+    ShowPage(TabStrip2.SelectedIndex(), CurFrame2, [this](int i) -> forms::Frame& { return Frame2(i); });
 }
 
 void frmMain::TileSetSelector_Click() {

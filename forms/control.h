@@ -39,8 +39,9 @@ public:
     float Height() const;
     void SetLeft(float v);
     void SetTop(float v);
-    void SetWidth(float v);
-    void SetHeight(float v);
+    // Controls whose window is not their outer size (a combo box and its list) size themselves.
+    virtual void SetWidth(float v);
+    virtual void SetHeight(float v);
     void Move(float left, float top, float width, float height);
 
     bool Visible() const;

@@ -47,10 +47,10 @@ public:
     std::wstring Text() const;
     void SetText(const std::wstring& text);
     // A combo box's window includes its dropped list: sizing keeps the list's height.
-    void SetWidth(float width);
+    void SetWidth(float width) override;
     // The height of the closed box, in the form's scale: its selection field
     // grows or shrinks to make it so.
-    void SetHeight(float height);
+    void SetHeight(float height) override;
 
     std::function<void()> OnClick;
     // A character typed into the edit box; the handler may change it (0 swallows it).

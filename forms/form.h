@@ -57,7 +57,7 @@ public:
     int ToPixels(float v) const;
     float FromPixels(int px) const;
 
-    // Parts of the design that controls register.
+    // Pieces of the design that controls register.
     void SetMenu(MenuBar* menu);
     MenuBar* Menu() const { return menu_; }
     void SetDefaultButton(CommandButton* b) { default_ = b; }

@@ -1,7 +1,5 @@
 #include "forms/menu.h"
 
-#include <stdexcept>
-
 namespace forms {
 
 namespace {
@@ -18,7 +16,8 @@ std::wstring ShortcutText(const Shortcut& s) {
 
 void MenuBar::Build(std::vector<MenuItem> items) {
     items_ = std::move(items);
-    menu_ = CreateMenu();
+    owned_.reset(CreateMenu());
+    menu_ = owned_.get();
     HMENU popup = nullptr;
     bool popupShown = false;
     std::vector<ACCEL> accels;
@@ -49,25 +48,18 @@ void MenuBar::Build(std::vector<MenuItem> items) {
 }
 
 void MenuBar::Attach(HWND window) {
-    window_ = window;
-    ::SetMenu(window, menu_);
+    if (::SetMenu(window, menu_)) owned_.release();   // destroyed with the window from now on
     DrawMenuBar(window);
 }
 
-MenuItem& MenuBar::Item(const std::wstring& name) {
-    for (MenuItem& it : items_)
-        if (it.name == name) return it;
-    throw std::out_of_range("no such menu item");
-}
-
-void MenuBar::SetChecked(const std::wstring& name, bool on) {
-    MenuItem& it = Item(name);
+void MenuBar::SetChecked(size_t position, bool on) {
+    MenuItem& it = At(position);
     it.checked = on;
     CheckMenuItem(menu_, it.id, MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED));
 }
 
-void MenuBar::SetEnabled(const std::wstring& name, bool on) {
-    MenuItem& it = Item(name);
+void MenuBar::SetEnabled(size_t position, bool on) {
+    MenuItem& it = At(position);
     it.enabled = on;
     EnableMenuItem(menu_, it.id, MF_BYCOMMAND | (on ? MF_ENABLED : MF_GRAYED));
 }

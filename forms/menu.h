@@ -4,6 +4,7 @@
 #include "forms/handles.h"
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -30,12 +31,8 @@ struct MenuItem {
 class MenuBar {
 public:
     void Build(std::vector<MenuItem> items);
+    // The window takes the menu's handle; until then the menu bar owns it.
     void Attach(HWND window);
-    MenuItem& Item(const std::wstring& name);
-    bool Checked(const std::wstring& name) { return Item(name).checked; }
-    bool Enabled(const std::wstring& name) { return Item(name).enabled; }
-    void SetChecked(const std::wstring& name, bool on);
-    void SetEnabled(const std::wstring& name, bool on);
     // Runs the item of a menu command; false when the id is none of ours.
     bool Run(UINT id);
     HACCEL Accelerators() const { return accel_.get(); }
@@ -43,11 +40,43 @@ public:
     const std::vector<MenuItem>& Items() const { return items_; }
     static constexpr UINT kFirstId = 1000;
 
+protected:
+    MenuItem& At(size_t position) { return items_.at(position); }
+    void SetChecked(size_t position, bool on);
+    void SetEnabled(size_t position, bool on);
+
 private:
     std::vector<MenuItem> items_;
-    HMENU menu_ = nullptr;               // owned by the window it is attached to
+    OwnedMenu owned_;                    // the menu, until a window takes it
+    HMENU menu_ = nullptr;
     OwnedAccel accel_;
-    HWND window_ = nullptr;
+};
+
+// A menu bar whose items are named by the enumerators of Key: item k of the
+// table is the one at the enumerator's place, and its command id is Id(k).
+template <class Key>
+class KeyedMenuBar : public MenuBar {
+public:
+    struct Row {
+        Key key;
+        MenuItem item;
+    };
+    // The rows come in the order of Key, one for each enumerator.
+    void Build(std::vector<Row> rows) {
+        std::vector<MenuItem> items;
+        items.reserve(rows.size());
+        for (Row& r : rows) {
+            if (static_cast<size_t>(r.key) != items.size()) throw std::logic_error("menu table out of order");
+            items.push_back(std::move(r.item));
+        }
+        MenuBar::Build(std::move(items));
+    }
+    MenuItem& Item(Key k) { return At(static_cast<size_t>(k)); }
+    bool Checked(Key k) { return Item(k).checked; }
+    bool Enabled(Key k) { return Item(k).enabled; }
+    void SetChecked(Key k, bool on) { MenuBar::SetChecked(static_cast<size_t>(k), on); }
+    void SetEnabled(Key k, bool on) { MenuBar::SetEnabled(static_cast<size_t>(k), on); }
+    static constexpr UINT Id(Key k) { return kFirstId + static_cast<UINT>(k); }
 };
 
 } // namespace forms

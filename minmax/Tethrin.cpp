@@ -149,36 +149,30 @@ STDMETHODIMP Tethrin::get_MaxHeight(float* value) { return GetLimit(TethrinMod::
 
 STDMETHODIMP Tethrin::put_MinWidth(float New_MinWidth)
 {
-    TethrinMod::LimitMinWidth = New_MinWidth;
-    return com::Guarded([this] {
-        PropertyChanged(kDispMinWidth);
-        return S_OK;
-    });
+    return PutLimit(TethrinMod::LimitMinWidth, New_MinWidth, kDispMinWidth);
 }
 
 STDMETHODIMP Tethrin::put_MinHeight(float New_MinHeight)
 {
-    TethrinMod::LimitMinHeight = New_MinHeight;
-    return com::Guarded([this] {
-        PropertyChanged(kDispMinHeight);
-        return S_OK;
-    });
+    return PutLimit(TethrinMod::LimitMinHeight, New_MinHeight, kDispMinHeight);
 }
 
 STDMETHODIMP Tethrin::put_MaxWidth(float New_MaxWidth)
 {
-    TethrinMod::LimitMaxWidth = New_MaxWidth;
-    return com::Guarded([this] {
-        PropertyChanged(kDispMaxWidth);
-        return S_OK;
-    });
+    return PutLimit(TethrinMod::LimitMaxWidth, New_MaxWidth, kDispMaxWidth);
 }
 
 STDMETHODIMP Tethrin::put_MaxHeight(float New_MaxHeight)
 {
-    TethrinMod::LimitMaxHeight = New_MaxHeight;
-    return com::Guarded([this] {
-        PropertyChanged(kDispMaxHeight);
+    return PutLimit(TethrinMod::LimitMaxHeight, New_MaxHeight, kDispMaxHeight);
+}
+
+// A limit takes the new value, and the host hears that the property changed.
+HRESULT Tethrin::PutLimit(float& limit, float value, DISPID id)
+{
+    limit = value;
+    return com::Guarded([this, id] {
+        PropertyChanged(id);
         return S_OK;
     });
 }

@@ -111,6 +111,7 @@ private:
     HRESULT UserControl_ReadProperties(IPropertyBag* PropBag, IErrorLog* log);
     HRESULT UserControl_WriteProperties(IPropertyBag* PropBag);
     void PropertyChanged(DISPID id);
+    HRESULT PutLimit(float& limit, float value, DISPID id);
     bool UserMode() const;
     HRESULT InPlaceActivate(IOleClientSite* site);
     // UserControl_Resize: places the window at `position`'s top-left, as large

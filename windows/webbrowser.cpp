@@ -67,7 +67,3 @@ HRESULT WebBrowser::LocationURL(std::wstring& url) {
     if (SUCCEEDED(hr)) url = Take(s);
     return hr;
 }
-
-HRESULT WebBrowser::ReadyState(READYSTATE& state) {
-    return browser_ ? browser_->get_ReadyState(&state) : E_UNEXPECTED;
-}

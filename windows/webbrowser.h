@@ -23,9 +23,6 @@ public:
     HRESULT LocationName(std::wstring& name) override;
     HRESULT LocationURL(std::wstring& url) override;
 
-    // The control's READYSTATE (0 uninitialised to 4 complete).
-    HRESULT ReadyState(READYSTATE& state);
-
 private:
     CLSID classId_;
     forms::OleControl host_;

@@ -9,7 +9,6 @@
 
 namespace {
 
-std::string Narrow(const std::wstring& s) { return std::string(s.begin(), s.end()); }
 
 void Put32(std::string& s, size_t at, uint32_t v) {
     for (int i = 0; i < 4; ++i) s[at + i] = char(v >> (8 * i));
@@ -50,8 +49,8 @@ protected:
         ASSERT_EQ(main->HasFileName, -1);
         Press(1, 45, 27);                      // a snapshot, and Undo available
         FillMap(RGB(0x31, 0x41, 0x59));
-        aBytes = Bytes(a);
-        snapshot = Bytes(L"gptmp.~mp");
+        aBytes = ReadBytes(a);
+        snapshot = ReadBytes(L"gptmp.~mp");
         dialogs->messages.clear();
         dialogs->fileRequests.clear();
     }
@@ -63,8 +62,8 @@ protected:
         EXPECT_EQ(main->HasFileName, -1);
         EXPECT_EQ(main->Caption(), L"Grimplan - a.bmp");
         EXPECT_TRUE(UndoAvailable());
-        EXPECT_EQ(Bytes(a), aBytes);
-        EXPECT_EQ(Bytes(L"gptmp.~mp"), snapshot);
+        EXPECT_EQ(ReadBytes(a), aBytes);
+        EXPECT_EQ(ReadBytes(L"gptmp.~mp"), snapshot);
         EXPECT_EQ(main->Pointer(), forms::MousePointer::Default);
         EXPECT_EQ(main->Canvas.Pointer(), forms::MousePointer::Cross);
     }
@@ -93,7 +92,7 @@ protected:
 };
 
 TEST_F(Failures, OpenOfWhatIsNotAReadablePictureKeepsEverything) {
-    std::string good = Bytes(a);
+    std::string good = ReadBytes(a);
     struct Case { const char* what; const wchar_t* name; std::string bytes; bool folder = false; };
     const Case cases[] = {
         {"a text file", L"notes.bmp", "This is not a picture, it is a note.\r\n"},
@@ -125,7 +124,7 @@ TEST_F(Failures, OpenOfWhatIsNotAReadablePictureKeepsEverything) {
 TEST_F(Failures, SaveAsToWhatCannotBeWrittenKeepsTheNameAndTheFiles) {
     const std::wstring locked = folder->file(L"locked.bmp"), folderName = folder->file(L"maps.bmp");
     WriteMap(locked, 8, 8, 0x0000FF);
-    const std::string lockedBytes = Bytes(locked);
+    const std::string lockedBytes = ReadBytes(locked);
     SetFileAttributesW(locked.c_str(), FILE_ATTRIBUTE_READONLY);
     CreateDirectoryW(folderName.c_str(), nullptr);
     const std::set<std::wstring> before = Files();
@@ -149,7 +148,7 @@ TEST_F(Failures, SaveAsToWhatCannotBeWrittenKeepsTheNameAndTheFiles) {
         }
         ExpectToldAbout(c.path);
         ExpectUnchanged();
-        EXPECT_EQ(Bytes(locked), lockedBytes);
+        EXPECT_EQ(ReadBytes(locked), lockedBytes);
         EXPECT_EQ(Files(), before);             // no temporary file left behind
     }
     SetFileAttributesW(locked.c_str(), FILE_ATTRIBUTE_NORMAL);
@@ -181,7 +180,7 @@ TEST_F(Failures, UndoWithoutAReadableSnapshotKeepsTheMapAndUndo) {
         SCOPED_TRACE(c.what);
         if (c.remove) DeleteFileW(L"gptmp.~mp");
         else WriteBytes(folder->file(L"gptmp.~mp"), c.bytes);
-        snapshot = Bytes(L"gptmp.~mp");
+        snapshot = ReadBytes(L"gptmp.~mp");
         dialogs->messages.clear();
         main->mnuEditUndo_Click();
         ASSERT_EQ(dialogs->messages.size(), 1u);
@@ -206,7 +205,7 @@ TEST_F(Failures, ClosingWithYesWhenTheMapFileCannotBeWrittenStillCloses) {
     EXPECT_EQ(dialogs->messages[0].text, L"Do you want to save your map?");
     dialogs->messages.erase(dialogs->messages.begin());
     ExpectToldAbout(a);
-    EXPECT_EQ(Bytes(a), aBytes);
+    EXPECT_EQ(ReadBytes(a), aBytes);
     EXPECT_FALSE(FileExists(L"gptmp.~mp"));
 }
 

@@ -1,30 +1,13 @@
 #pragma once
-// Files for the map command tests: raw bytes, maps written to disk, and
-// pixel-by-pixel comparisons.
+// Files for the map command tests: maps written to disk and pixel-by-pixel
+// comparisons.
 #include "forms/handles.h"
 #include "forms/picture.h"
+#include "tests/support/files.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
-
-// The bytes of a file, empty when it cannot be read.
-inline std::string Bytes(const std::wstring& path) {
-    forms::File f(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
-    LARGE_INTEGER size = {};
-    if (!f.ok() || !GetFileSizeEx(f.get(), &size)) return {};
-    std::string s(size_t(size.QuadPart), '\0');
-    DWORD got = 0;
-    if (!s.empty()) ReadFile(f.get(), &s[0], DWORD(s.size()), &got, nullptr);
-    return s;
-}
-
-inline void WriteBytes(const std::wstring& path, const std::string& bytes) {
-    forms::File f(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    ASSERT_TRUE(f.ok());
-    DWORD written = 0;
-    WriteFile(f.get(), bytes.data(), DWORD(bytes.size()), &written, nullptr);
-}
 
 // The colour of a map pixel that WriteMap writes: one colour, or (0) a pattern
 // that differs from column to column and row to row.

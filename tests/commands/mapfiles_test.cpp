@@ -45,7 +45,7 @@ TEST_F(MapFiles, OpenShowsItsDialogAndLoadsThePicture) {
 TEST_F(MapFiles, CancelledDialogsChangeNothingEvenWithANameLeftInThem) {
     const std::wstring a = folder->file(L"a.bmp");
     SaveAs(a);
-    const std::string saved = Bytes(a);
+    const std::string saved = ReadBytes(a);
     FillMap(RGB(1, 2, 3));
     for (int command = 0; command < 2; ++command) {
         SCOPED_TRACE(command == 0 ? "Open" : "Save As");
@@ -57,7 +57,7 @@ TEST_F(MapFiles, CancelledDialogsChangeNothingEvenWithANameLeftInThem) {
         EXPECT_EQ(main->Caption(), L"Grimplan - a.bmp");
         EXPECT_EQ(main->MapFileName, a);
         EXPECT_EQ(main->HasFileName, -1);
-        EXPECT_EQ(Bytes(a), saved);
+        EXPECT_EQ(ReadBytes(a), saved);
         EXPECT_TRUE(dialogs->messages.empty());
     }
 }
@@ -105,14 +105,14 @@ TEST_F(MapFiles, SaveAsOntoAnExistingFileAsksAndNoWritesNothing) {
     const std::wstring a = folder->file(L"a.bmp"), other = folder->file(L"other.bmp");
     SaveAs(a);
     WriteMap(other, 10, 10, 0xFF0000);
-    const std::string before = Bytes(other);
+    const std::string before = ReadBytes(other);
     dialogs->messages.clear();
     SaveAs(other, IDNO);
     ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_EQ(dialogs->messages[0].text, L"File already exists. Are you sure?");
     EXPECT_EQ(dialogs->messages[0].title, L"Warning");
     EXPECT_EQ(dialogs->messages[0].style, UINT(MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON1));
-    EXPECT_EQ(Bytes(other), before);
+    EXPECT_EQ(ReadBytes(other), before);
     EXPECT_EQ(main->MapFileName, a);
     EXPECT_EQ(main->Caption(), L"Grimplan - a.bmp");
     // A following Save writes to the earlier name.
@@ -120,7 +120,7 @@ TEST_F(MapFiles, SaveAsOntoAnExistingFileAsksAndNoWritesNothing) {
     dialogs->messages.clear();
     main->mnuFileSave_Click();
     EXPECT_EQ(ReadPicture(a).bitmap()->row(1)[1], 0x000077u);
-    EXPECT_EQ(Bytes(other), before);
+    EXPECT_EQ(ReadBytes(other), before);
     // Answered Yes, it is overwritten.
     SaveAs(other, IDYES);
     EXPECT_EQ(ReadPicture(other).bitmap()->row(1)[1], 0x000077u);
@@ -131,11 +131,11 @@ TEST_F(MapFiles, SaveAsAsksBeforeReplacingAHiddenFileToo) {
     const std::wstring hidden = folder->file(L"hidden.bmp");
     WriteMap(hidden, 10, 10, 0xFF0000);
     SetFileAttributesW(hidden.c_str(), FILE_ATTRIBUTE_HIDDEN);
-    const std::string before = Bytes(hidden);
+    const std::string before = ReadBytes(hidden);
     SaveAs(hidden, IDNO);
     ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_EQ(dialogs->messages[0].text, L"File already exists. Are you sure?");
-    EXPECT_EQ(Bytes(hidden), before);
+    EXPECT_EQ(ReadBytes(hidden), before);
     ExpectNoName();
 }
 
@@ -186,7 +186,7 @@ TEST_F(MapFiles, SaveAfterOpenWritesToTheLastSaveAsPath) {
     const std::wstring a = folder->file(L"a.bmp"), c = folder->file(L"c.bmp");
     SaveAs(a);
     WriteMap(c, 30, 30, 0x0000FF);
-    const std::string cBytes = Bytes(c);
+    const std::string cBytes = ReadBytes(c);
     Open(c);
     EXPECT_EQ(main->Caption(), L"Grimplan - a.bmp");
     dialogs->messages.clear();
@@ -194,7 +194,7 @@ TEST_F(MapFiles, SaveAfterOpenWritesToTheLastSaveAsPath) {
     ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_EQ(dialogs->messages[0].text, L"Map saved as " + a);
     EXPECT_EQ(ReadPicture(a).bitmap()->row(10)[10], 0x0000FFu);
-    EXPECT_EQ(Bytes(c), cBytes);
+    EXPECT_EQ(ReadBytes(c), cBytes);
 }
 
 TEST_F(MapFiles, OpenWithoutANameThenSaveRunsSaveAs) {
@@ -234,7 +234,7 @@ TEST_F(MapFiles, UndoBringsBackTheSnapshotWithThePointersAsTheyWere) {
     EXPECT_TRUE(FileExists(L"gptmp.~mp"));    // Undo writes and deletes no snapshot
     // Twice in a row: the second is unavailable.
     FillMap(RGB(0x55, 0, 0));
-    SendMessageW(main->hWnd(), WM_COMMAND, main->menu.Item(L"mnuEditUndo").id, 0);
+    SendMessageW(main->hWnd(), WM_COMMAND, main->menu.Item(MainMenu::mnuEditUndo).id, 0);
     EXPECT_EQ(MapPixel(45, 27), 0x550000u);
 }
 

@@ -1,5 +1,6 @@
 // The menu bar: what the user sees, the command ids in table order, the
 // shortcuts through the message loop, and the small commands of the menus.
+#include "tests/support/files.h"
 #include "tests/support/main_window.h"
 
 #include <vector>
@@ -30,8 +31,6 @@ std::vector<ShownItem> ShownItems(HMENU menu) {
     return items;
 }
 
-std::string Narrow(const std::wstring& s) { return std::string(s.begin(), s.end()); }
-
 // The table of the menu bar, in order: the ids of the items are 1000 + the
 // position in this list, which the end-to-end driver relies on.
 const wchar_t* const kTableOrder[] = {
@@ -44,12 +43,6 @@ const wchar_t* const kTableOrder[] = {
     L"mnuTools",         L"mnuToolsOptions",     L"mnuHelp",          L"mnuHelpContents",    L"mnuHelpSearchForHelpOn",
     L"mnuHelpBar0",      L"mnuHelpAbout",
 };
-
-UINT IdOf(const wchar_t* name) {
-    for (size_t i = 0; i < std::size(kTableOrder); ++i)
-        if (std::wstring(kTableOrder[i]) == name) return UINT(1000 + i);
-    return 0;
-}
 
 } // namespace
 
@@ -68,7 +61,8 @@ protected:
         keys[VK_CONTROL] = before;
         SetKeyboardState(keys);
     }
-    void Choose(const wchar_t* name) { SendMessageW(main->hWnd(), WM_COMMAND, IdOf(name), 0); }
+    void Choose(MainMenu item) { SendMessageW(main->hWnd(), WM_COMMAND, MainMenuBar::Id(item), 0); }
+    std::string Name(MainMenu item) { return Narrow(main->menu.Item(item).name); }
 };
 
 TEST_F(MenuBar, ShowsWhatTheTableShowsAtStart) {
@@ -77,20 +71,20 @@ TEST_F(MenuBar, ShowsWhatTheTableShowsAtStart) {
     struct Menu { std::wstring caption; std::vector<ShownItem> items; };
     const std::vector<Menu> expected = {
         {L"&File",
-         {{L"&New\tCtrl+N", IdOf(L"mnuFileNew"), false, false},
-          {L"&Open...\tCtrl+O", IdOf(L"mnuFileOpen"), false, false},
+         {{L"&New\tCtrl+N", MainMenuBar::Id(MainMenu::mnuFileNew), false, false},
+          {L"&Open...\tCtrl+O", MainMenuBar::Id(MainMenu::mnuFileOpen), false, false},
           {L"-", 0, false, false},
-          {L"&Save\tCtrl+S", IdOf(L"mnuFileSave"), false, false},
-          {L"Save &As...", IdOf(L"mnuFileSaveAs"), false, false},
+          {L"&Save\tCtrl+S", MainMenuBar::Id(MainMenu::mnuFileSave), false, false},
+          {L"Save &As...", MainMenuBar::Id(MainMenu::mnuFileSaveAs), false, false},
           {L"-", 0, false, false},
-          {L"E&xit", IdOf(L"mnuFileExit"), false, false}}},
-        {L"&Edit", {{L"&Undo\tCtrl+Z", IdOf(L"mnuEditUndo"), false, true}}},
+          {L"E&xit", MainMenuBar::Id(MainMenu::mnuFileExit), false, false}}},
+        {L"&Edit", {{L"&Undo\tCtrl+Z", MainMenuBar::Id(MainMenu::mnuEditUndo), false, true}}},
         {L"&View",
-         {{L"Status &Bar", IdOf(L"mnuViewStatusBar"), true, false},
+         {{L"Status &Bar", MainMenuBar::Id(MainMenu::mnuViewStatusBar), true, false},
           {L"-", 0, false, false},
-          {L"&Refresh", IdOf(L"mnuViewRefresh"), false, false},
-          {L"&Web Browser", IdOf(L"mnuViewWebBrowser"), false, false}}},
-        {L"&Help", {{L"&About ", IdOf(L"mnuHelpAbout"), false, false}}},
+          {L"&Refresh", MainMenuBar::Id(MainMenu::mnuViewRefresh), false, false},
+          {L"&Web Browser", MainMenuBar::Id(MainMenu::mnuViewWebBrowser), false, false}}},
+        {L"&Help", {{L"&About ", MainMenuBar::Id(MainMenu::mnuHelpAbout), false, false}}},
     };
     ASSERT_EQ(GetMenuItemCount(bar), int(expected.size()));  // Tools is hidden
     for (size_t m = 0; m < expected.size(); ++m) {
@@ -117,19 +111,20 @@ TEST_F(MenuBar, KeepsEveryItemOfTheTableInOrderWithItsState) {
         EXPECT_EQ(items[i].name, kTableOrder[i]);
         EXPECT_EQ(items[i].id, UINT(1000 + i));
     }
-    const wchar_t* const hidden[] = {L"mnuFileClose", L"mnuFileBar1", L"mnuFilePageSetup", L"mnuFilePrintPreview",
-                                     L"mnuFilePrint", L"mnuFileMRU(1)", L"mnuFileMRU(2)", L"mnuFileMRU(3)",
-                                     L"mnuFileBar5", L"mnuEditRedo", L"mnuEditBar0", L"mnuEditCut", L"mnuEditCopy",
-                                     L"mnuEditPaste", L"mnuViewToolbar", L"mnuTools", L"mnuHelpContents",
-                                     L"mnuHelpSearchForHelpOn", L"mnuHelpBar0"};
-    for (const wchar_t* name : hidden) EXPECT_FALSE(main->menu.Item(name).visible) << Narrow(name);
-    for (int i = 1; i <= 3; ++i)
-        EXPECT_EQ(main->menu.Item(L"mnuFileMRU(" + std::to_wstring(i) + L")").caption, L"");
-    EXPECT_TRUE(main->menu.Item(L"mnuToolsOptions").visible);  // hidden with its menu
-    EXPECT_TRUE(main->menu.Checked(L"mnuViewToolbar"));
-    EXPECT_TRUE(main->menu.Checked(L"mnuViewStatusBar"));
-    EXPECT_FALSE(main->menu.Enabled(L"mnuEditUndo"));
-    EXPECT_EQ(main->menu.Item(L"mnuHelpAbout").caption, L"&About ");
+    using M = MainMenu;
+    const MainMenu hidden[] = {M::mnuFileClose,  M::mnuFileBar1,     M::mnuFilePageSetup,       M::mnuFilePrintPreview,
+                               M::mnuFilePrint,  M::mnuFileMRU1,     M::mnuFileMRU2,            M::mnuFileMRU3,
+                               M::mnuFileBar5,   M::mnuEditRedo,     M::mnuEditBar0,            M::mnuEditCut,
+                               M::mnuEditCopy,   M::mnuEditPaste,    M::mnuViewToolbar,         M::mnuTools,
+                               M::mnuHelpContents, M::mnuHelpSearchForHelpOn, M::mnuHelpBar0};
+    for (MainMenu item : hidden) EXPECT_FALSE(main->menu.Item(item).visible) << Name(item);
+    for (MainMenu mru : {MainMenu::mnuFileMRU1, MainMenu::mnuFileMRU2, MainMenu::mnuFileMRU3})
+        EXPECT_EQ(main->menu.Item(mru).caption, L"");
+    EXPECT_TRUE(main->menu.Item(MainMenu::mnuToolsOptions).visible);  // hidden with its menu
+    EXPECT_TRUE(main->menu.Checked(MainMenu::mnuViewToolbar));
+    EXPECT_TRUE(main->menu.Checked(MainMenu::mnuViewStatusBar));
+    EXPECT_FALSE(main->menu.Enabled(MainMenu::mnuEditUndo));
+    EXPECT_EQ(main->menu.Item(MainMenu::mnuHelpAbout).caption, L"&About ");
 }
 
 TEST_F(MenuBar, ShortcutsRunTheirCommandsThroughTheMessageLoop) {
@@ -175,13 +170,13 @@ TEST_F(MenuBar, CtrlZUndoesOnlyWhileUndoIsAvailable) {
     PressCtrl('Z');                   // greyed again: nothing
     EXPECT_EQ(MapPixel(45, 27), 0xC80000u);
     // The menu command of a greyed item does nothing either.
-    Choose(L"mnuEditUndo");
+    Choose(MainMenu::mnuEditUndo);
     EXPECT_EQ(MapPixel(45, 27), 0xC80000u);
 }
 
 TEST_F(MenuBar, ExitClosesTheWindowAsItsCloseBoxDoes) {
     dialogs->answers = {IDNO};
-    Choose(L"mnuFileExit");
+    Choose(MainMenu::mnuFileExit);
     EXPECT_FALSE(main->Loaded());
     ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_EQ(dialogs->messages[0].text, L"Do you want to save your map?");
@@ -189,7 +184,7 @@ TEST_F(MenuBar, ExitClosesTheWindowAsItsCloseBoxDoes) {
 }
 
 TEST_F(MenuBar, OptionsSaysItIsNotThere) {
-    Choose(L"mnuToolsOptions");
+    Choose(MainMenu::mnuToolsOptions);
     ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_EQ(dialogs->messages[0].text, L"Not in v1.0.0");
     EXPECT_EQ(dialogs->messages[0].title, L"Grimplan");
@@ -198,11 +193,11 @@ TEST_F(MenuBar, OptionsSaysItIsNotThere) {
 }
 
 TEST_F(MenuBar, HelpItemsSayThereIsNoHelpUnderTheCaptionOfTheMoment) {
-    const wchar_t* const commands[] = {L"mnuHelpContents", L"mnuHelpSearchForHelpOn"};
+    const MainMenu commands[] = {MainMenu::mnuHelpContents, MainMenu::mnuHelpSearchForHelpOn};
     const wchar_t* const captions[] = {L"Grimplan", L"Grimplan - dungeon.bmp"};
     for (const wchar_t* caption : captions)
-        for (const wchar_t* command : commands) {
-            SCOPED_TRACE(Narrow(command) + " under " + Narrow(caption));
+        for (MainMenu command : commands) {
+            SCOPED_TRACE(Name(command) + " under " + Narrow(caption));
             main->SetCaption(caption);
             dialogs->messages.clear();
             Choose(command);
@@ -228,7 +223,7 @@ TEST_F(MenuBar, PageSetupShowsThePrinterDialogAndKeepsNothing) {
     for (bool confirmed : {false, true}) {
         dialogs->printer = {confirmed};
         const int before = dialogs->printerRequests;
-        Choose(L"mnuFilePageSetup");
+        Choose(MainMenu::mnuFilePageSetup);
         EXPECT_EQ(dialogs->printerRequests, before + 1);
         EXPECT_EQ(main->dlgCommonDialog.DialogTitle, L"Page Setup");
         EXPECT_TRUE(main->dlgCommonDialog.CancelError);
@@ -243,16 +238,17 @@ TEST_F(MenuBar, PageSetupShowsThePrinterDialogAndKeepsNothing) {
 }
 
 TEST_F(MenuBar, EmptyCommandsChangeNothing) {
-    const wchar_t* const empty[] = {L"mnuFileClose",  L"mnuFilePrintPreview", L"mnuFilePrint",  L"mnuEditRedo",
-                                    L"mnuEditCut",    L"mnuEditCopy",         L"mnuEditPaste",  L"mnuViewToolbar",
-                                    L"mnuFileMRU(1)", L"mnuFileMRU(2)",       L"mnuFileMRU(3)", L"mnuFile"};
+    using M = MainMenu;
+    const MainMenu empty[] = {M::mnuFileClose, M::mnuFilePrintPreview, M::mnuFilePrint, M::mnuEditRedo,
+                              M::mnuEditCut,   M::mnuEditCopy,         M::mnuEditPaste, M::mnuViewToolbar,
+                              M::mnuFileMRU1,  M::mnuFileMRU2,         M::mnuFileMRU3,  M::mnuFile};
     FillMap(RGB(4, 5, 6));
     const int canvasHeight = int(main->Canvas.Height());
-    for (const wchar_t* name : empty) Choose(name);
+    for (MainMenu item : empty) Choose(item);
     EXPECT_TRUE(dialogs->messages.empty());
     EXPECT_TRUE(dialogs->fileRequests.empty());
     EXPECT_EQ(MapPixel(5, 5), 0x040506u);
-    EXPECT_TRUE(main->menu.Checked(L"mnuViewToolbar"));   // View > Toolbar neither hides nor unchecks
+    EXPECT_TRUE(main->menu.Checked(MainMenu::mnuViewToolbar));   // View > Toolbar neither hides nor unchecks
     EXPECT_TRUE(main->tbToolBar.Visible());
     EXPECT_EQ(int(main->Canvas.Height()), canvasHeight);
     EXPECT_EQ(forms::Forms().size(), 1u);

@@ -134,7 +134,7 @@ TEST_F(NewMap, ChangesOnlyTheMapTheEraserTheFlagAndTheCaption) {
     ASSERT_EQ(main->Caption(), L"Grimplan - old.bmp");
     ASSERT_EQ(main->HasFileName, -1);
     Press(1, 45, 27);                       // Undo available, a snapshot written
-    const std::string snapshot = Bytes(L"gptmp.~mp");
+    const std::string snapshot = ReadBytes(L"gptmp.~mp");
     main->WallButton.Click();
     main->SetStatusText(L"Wall Mode selected");
     New(IDYES);
@@ -142,7 +142,7 @@ TEST_F(NewMap, ChangesOnlyTheMapTheEraserTheFlagAndTheCaption) {
     EXPECT_EQ(main->HasFileName, 0);
     EXPECT_EQ(main->MapFileName, folder->file(L"old.bmp"));
     EXPECT_TRUE(UndoAvailable());
-    EXPECT_EQ(Bytes(L"gptmp.~mp"), snapshot);
+    EXPECT_EQ(ReadBytes(L"gptmp.~mp"), snapshot);
     EXPECT_EQ(main->WallMode, -1);
     EXPECT_EQ(main->Label2.Caption(), L"Floor");
     EXPECT_EQ(main->Picture1.Width(), 20);

@@ -54,7 +54,7 @@ TEST_F(StatusLine, NewOpenSaveUndoAndDrawingLeaveItAlone) {
 
 TEST_F(StatusLine, StatusBarTwiceRestoresTheStartState) {
     main->Show();
-    const UINT item = main->menu.Item(L"mnuViewStatusBar").id;
+    const UINT item = main->menu.Item(MainMenu::mnuViewStatusBar).id;
     const float canvasHeight = main->Canvas.Height();
     main->mnuViewStatusBar_Click();
     EXPECT_FALSE(main->sbStatusBar.Visible());
@@ -71,11 +71,11 @@ TEST_F(StatusLine, StatusBarTwiceRestoresTheStartState) {
 }
 
 TEST_F(StatusLine, UndoAvailabilityFollowsPressDragAndUndo) {
-    const UINT item = main->menu.Item(L"mnuEditUndo").id;
+    const UINT item = main->menu.Item(MainMenu::mnuEditUndo).id;
     auto available = [&] {
-        const bool button = main->tbToolBar.IsEnabled(7);
+        const bool button = main->tbToolBar.IsEnabled(frmMain::kUndoButton);
         EXPECT_EQ(MenuGrayed(main->hWnd(), item), !button);
-        EXPECT_EQ(main->menu.Enabled(L"mnuEditUndo"), button);
+        EXPECT_EQ(main->menu.Enabled(MainMenu::mnuEditUndo), button);
         return button;
     };
     EXPECT_FALSE(available());

@@ -1,5 +1,6 @@
 // The toolbar: its twelve buttons as the control holds them, the image list's
 // pictures, the tooltips, and the key dispatch with its error rule.
+#include "tests/support/files.h"
 #include "tests/support/main_window.h"
 
 #include "app/resources.h"
@@ -28,7 +29,6 @@ const ButtonRow kButtons[12] = {
     {L"Copy", L"Copy", false, 8, false, false},     {L"Paste", L"Paste", false, 9, false, false},
 };
 
-std::string Narrow(const std::wstring& s) { return std::string(s.begin(), s.end()); }
 
 // A dialog service whose file dialogs fail with an exception.
 class ThrowingDialogs : public ScriptedDialogs {
@@ -161,7 +161,7 @@ TEST_F(Toolbar, KeysRunTheirCommandsExactlyAndCaseSensitively) {
 
 TEST_F(Toolbar, ClicksOnlyShownEnabledButtons) {
     FillMap(RGB(7, 8, 9));
-    ClickButton(7);             // Undo, greyed at start
+    ClickButton(frmMain::kUndoButton);   // Undo, greyed at start
     ClickButton(5);             // Print, hidden
     ClickButton(4);             // a separator
     EXPECT_EQ(MapPixel(30, 30), 0x070809u);
@@ -172,7 +172,7 @@ TEST_F(Toolbar, ClicksOnlyShownEnabledButtons) {
     EXPECT_EQ(dialogs->messages[0].text, L"Do you want gridlines on your new map?");
     Press(1, 45, 27);           // a snapshot of the map as it is
     FillMap(RGB(1, 1, 1));
-    ClickButton(7);             // Undo, now available
+    ClickButton(frmMain::kUndoButton);   // Undo, now available
     EXPECT_EQ(MapPixel(30, 30), 0x070809u);
     EXPECT_FALSE(UndoAvailable());
 }

@@ -2,6 +2,7 @@
 // user would; every result is read back from the files it writes.
 #include "forms/menu.h"
 #include "forms/picture.h"
+#include "tests/support/files.h"
 #include "tests/e2e/program.h"
 #include "tests/support/main_window.h"
 #include "tests/support/screen.h"
@@ -15,14 +16,13 @@
 
 namespace {
 
-// Menu commands by their place in the main window's menu table (app/menus.cpp):
-// item k of the table has the identifier forms::MenuBar::kFirstId + k.
-constexpr UINT MenuId(int k) { return forms::MenuBar::kFirstId + static_cast<UINT>(k); }
-constexpr UINT kFileNew = MenuId(1);      // File > New
-constexpr UINT kFileOpen = MenuId(2);     // File > Open...
-constexpr UINT kFileSaveAs = MenuId(6);   // File > Save As...
-constexpr UINT kEditUndo = MenuId(18);    // Edit > Undo
-constexpr UINT kViewStatusBar = MenuId(26);   // View > Status Bar
+// Menu commands by their keys: item k of the main window's menu table has the
+// identifier forms::MenuBar::kFirstId + k.
+constexpr UINT kFileNew = MainMenuBar::Id(MainMenu::mnuFileNew);
+constexpr UINT kFileOpen = MainMenuBar::Id(MainMenu::mnuFileOpen);
+constexpr UINT kFileSaveAs = MainMenuBar::Id(MainMenu::mnuFileSaveAs);
+constexpr UINT kEditUndo = MainMenuBar::Id(MainMenu::mnuEditUndo);
+constexpr UINT kViewStatusBar = MainMenuBar::Id(MainMenu::mnuViewStatusBar);
 // Toolbar buttons by position, from 1 (app/menus.cpp).
 constexpr int kSaveButton = 3;
 
@@ -36,7 +36,6 @@ constexpr POINT kPreview = {95, 91};      // the selected tile's preview
 
 constexpr uint32_t kGrey = 0xAAAAAA, kWhite = 0xFFFFFF, kBlack = 0x000000;
 
-std::string Narrow(const std::wstring& w) { return std::string(w.begin(), w.end()); }
 
 // A picture embedded in the program that runs.
 forms::Picture Asset(const wchar_t* name) {
@@ -106,6 +105,20 @@ protected:
         HWND button = Program::ChildAt(program->Main(), L"BUTTON", at.x, at.y);
         ASSERT_NE(button, nullptr) << "no button at (" << at.x << ", " << at.y << ")";
         program->ClickButton(button);
+    }
+    // Picks a file through the "Load..." button of the "Custom" page.
+    void LoadCustomTile(const std::wstring& path) {
+        HWND tabs = Program::ChildAt(program->Main(), WC_TABCONTROLW, kTabStrip.x, kTabStrip.y);
+        ASSERT_NE(tabs, nullptr) << "no tab strip";
+        program->SelectTab(tabs, 3);     // "Custom"
+        HWND load = nullptr;
+        ASSERT_TRUE(WaitFor(L"the \"Load...\" button of the Custom page", [&] {
+            HWND page = program->VisiblePage();
+            load = page ? Program::ChildAt(page, L"BUTTON", kLoadButton.x, kLoadButton.y) : nullptr;
+            return load != nullptr;
+        }));
+        program->ClickButton(load);
+        ASSERT_TRUE(program->ChooseFile(L"Load", path));
     }
     // Clicks the palette box at this place of the visible page.
     void ClickPaletteBox(int x, int y) {
@@ -222,17 +235,7 @@ TEST_F(EndToEnd, CustomTileLoadedTurnedAndStamped) {
     std::wstring error;
     ASSERT_TRUE(forms::SavePicture(*tile, File(L"mine.bmp"), error)) << Narrow(error);
 
-    HWND tabs = Program::ChildAt(program->Main(), WC_TABCONTROLW, kTabStrip.x, kTabStrip.y);
-    ASSERT_NE(tabs, nullptr) << "no tab strip";
-    program->SelectTab(tabs, 3);     // "Custom"
-    HWND load = nullptr;
-    ASSERT_TRUE(WaitFor(L"the \"Load...\" button of the Custom page", [&] {
-        HWND page = program->VisiblePage();
-        load = page ? Program::ChildAt(page, L"BUTTON", kLoadButton.x, kLoadButton.y) : nullptr;
-        return load != nullptr;
-    }));
-    program->ClickButton(load);
-    ASSERT_TRUE(program->ChooseFile(L"Load", File(L"mine.bmp")));
+    ASSERT_NO_FATAL_FAILURE(LoadCustomTile(File(L"mine.bmp")));
 
     ClickMainButton(kRotateRight);   // now 20 wide, 30 high
     Stamp(45, 27);
@@ -312,12 +315,7 @@ TEST_F(EndToEnd, ACraftedPictureIsRefusedByNameThroughLoadAndOpen) {
     ASSERT_TRUE(tile);
     std::vector<uint8_t> bytes = forms::EncodeBmp(*tile);
     bytes[10] = bytes[11] = bytes[12] = bytes[13] = 0;  // bfOffBits 0
-    {
-        HANDLE f = CreateFileW(File(L"crafted.bmp").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-        DWORD put = 0;
-        WriteFile(f, bytes.data(), DWORD(bytes.size()), &put, nullptr);
-        CloseHandle(f);
-    }
+    WriteBytes(File(L"crafted.bmp"), std::string(bytes.begin(), bytes.end()));
     auto refusedByName = [&](const char* path) {
         HWND box = program->WaitDialog(L"Grimplan");
         ASSERT_NE(box, nullptr) << "no message after " << path;
@@ -329,17 +327,7 @@ TEST_F(EndToEnd, ACraftedPictureIsRefusedByNameThroughLoadAndOpen) {
     };
 
     NewMap(IDYES);
-    HWND tabs = Program::ChildAt(program->Main(), WC_TABCONTROLW, kTabStrip.x, kTabStrip.y);
-    ASSERT_NE(tabs, nullptr) << "no tab strip";
-    program->SelectTab(tabs, 3);     // "Custom"
-    HWND load = nullptr;
-    ASSERT_TRUE(WaitFor(L"the \"Load...\" button of the Custom page", [&] {
-        HWND page = program->VisiblePage();
-        load = page ? Program::ChildAt(page, L"BUTTON", kLoadButton.x, kLoadButton.y) : nullptr;
-        return load != nullptr;
-    }));
-    program->ClickButton(load);
-    ASSERT_TRUE(program->ChooseFile(L"Load", File(L"crafted.bmp")));
+    ASSERT_NO_FATAL_FAILURE(LoadCustomTile(File(L"crafted.bmp")));
     refusedByName("Load...");
 
     Open(L"crafted.bmp");

@@ -1,6 +1,7 @@
 #include "tests/e2e/program.h"
 
 #include "forms/bars.h"
+#include "tests/support/files.h"
 
 #include <commctrl.h>
 #include <shellapi.h>
@@ -13,7 +14,6 @@ namespace {
 constexpr DWORD kDeadlineMs = 20000;
 constexpr UINT kFileNameControl = 0x47C;   // the file name box of a common file dialog
 
-std::string Narrow(const std::wstring& w) { return std::string(w.begin(), w.end()); }
 
 DWORD ProcessOf(HWND h) {
     DWORD pid = 0;

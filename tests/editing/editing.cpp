@@ -36,23 +36,9 @@ void WriteBmp(const forms::Picture& p, const std::wstring& path) {
     ASSERT_TRUE(forms::SavePicture(p, path, error)) << Narrow(error);
 }
 
-void WriteBytes(const std::wstring& path, const std::string& bytes) {
-    forms::File f(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    ASSERT_TRUE(f.ok());
-    DWORD written = 0;
-    ASSERT_TRUE(WriteFile(f.get(), bytes.data(), DWORD(bytes.size()), &written, nullptr));
-    ASSERT_EQ(written, bytes.size());
-}
-
 void ClickAt(HWND window, int x, int y) {
     SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
     SendMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
-}
-
-std::string Narrow(const std::wstring& s) {
-    std::string out;
-    for (wchar_t c : s) out.push_back(c < 128 ? char(c) : '?');
-    return out;
 }
 
 int EditingTest::MapDiffers(const forms::Picture& p, int left, int top, int width, int height) {

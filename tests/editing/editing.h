@@ -1,6 +1,7 @@
 #pragma once
 // The fixture of the editing tests: a loaded main window, with helpers for
 // patterned pictures, picture files, real clicks and pixel comparisons.
+#include "tests/support/files.h"
 #include "tests/support/main_window.h"
 
 #include <string>
@@ -14,12 +15,9 @@ uint32_t PixelOf(const forms::Picture& p, int x, int y);
 uint32_t PixelOf(forms::PictureBox& box, int x, int y);
 // Writes a picture as a BMP file; fails the test when it cannot.
 void WriteBmp(const forms::Picture& p, const std::wstring& path);
-// Writes bytes to a file as they are.
-void WriteBytes(const std::wstring& path, const std::string& bytes);
 // A left click at (x, y) of a window's client area, as the window system
 // delivers it: button down, then up.
 void ClickAt(HWND window, int x, int y);
-std::string Narrow(const std::wstring& s);
 
 class EditingTest : public MainWindowTest {
 protected:

@@ -6,6 +6,7 @@
 #include "forms/form.h"
 #include "forms/picturebox.h"
 #include "tests/support/scripted_dialogs.h"
+#include "tests/support/files.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,6 @@
 
 namespace {
 
-std::string Narrow(const std::wstring& s) { return std::string(s.begin(), s.end()); }
 
 class Thrower : public forms::Form {
 public:

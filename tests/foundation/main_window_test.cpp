@@ -47,10 +47,10 @@ TEST_F(MainWindow, ResizeFollowsTheClientAreaAndTheStatusBar) {
     EXPECT_EQ(main->Canvas.Height(), 600 - 50);
     main->mnuViewStatusBar_Click();
     EXPECT_FALSE(main->sbStatusBar.Visible());
-    EXPECT_FALSE(main->menu.Checked(L"mnuViewStatusBar"));
+    EXPECT_FALSE(main->menu.Checked(MainMenu::mnuViewStatusBar));
     EXPECT_EQ(main->Canvas.Height(), 600 - 32);
     main->mnuViewStatusBar_Click();
-    EXPECT_TRUE(main->menu.Checked(L"mnuViewStatusBar"));
+    EXPECT_TRUE(main->menu.Checked(MainMenu::mnuViewStatusBar));
     EXPECT_EQ(main->Canvas.Height(), 600 - 50);
     // Tile set 1 shown: the same width.
     main->TileSetSelector.SetListIndex(1);

@@ -4,6 +4,7 @@
 // that cannot be read.
 #include "forms/picture.h"
 #include "forms/handles.h"
+#include "tests/support/files.h"
 #include "tests/support/main_window.h"
 
 #include <wincodec.h>
@@ -22,7 +23,6 @@ namespace {
 constexpr uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kWhite = 0xFFFFFF, kBlack = 0x000000,
                    kYellow = 0xFFFF00;
 
-std::string Narrow(const std::wstring& w) { return std::string(w.begin(), w.end()); }
 
 void Put16(std::string& s, size_t at, uint32_t v) { s[at] = char(v); s[at + 1] = char(v >> 8); }
 void Put32(std::string& s, size_t at, uint32_t v) { for (int i = 0; i < 4; ++i) s[at + i] = char(v >> (8 * i)); }
@@ -384,12 +384,6 @@ testing::AssertionResult Holds(const Row& row, const forms::Picture& p, const st
     return testing::AssertionSuccess();
 }
 
-void WriteFileBytes(const std::wstring& path, const std::string& bytes) {
-    forms::File f(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
-    DWORD put = 0;
-    WriteFile(f.get(), bytes.data(), DWORD(bytes.size()), &put, nullptr);
-}
-
 } // namespace
 
 TEST(PictureLoader, EveryCraftedFileLoadsWithItsPixelsOrIsRefusedByName) {
@@ -397,7 +391,7 @@ TEST(PictureLoader, EveryCraftedFileLoadsWithItsPixelsOrIsRefusedByName) {
     int n = 0;
     for (const Row& row : Rows()) {
         const std::wstring name = L"crafted" + std::to_wstring(++n) + L".pic";
-        WriteFileBytes(folder.file(name), row.bytes);
+        WriteBytes(folder.file(name), row.bytes);
         std::wstring error;
         const forms::Picture p = forms::LoadPicture(folder.file(name), error);
         EXPECT_TRUE(Holds(row, p, error)) << row.what;

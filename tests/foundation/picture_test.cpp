@@ -1,6 +1,7 @@
 // The picture facility: the bitmap file layout, loading, and saves that never
 // destroy what was there.
 #include "forms/picture.h"
+#include "tests/support/files.h"
 #include "tests/support/main_window.h"
 
 #include <gtest/gtest.h>
@@ -15,20 +16,6 @@ std::unique_ptr<forms::Bitmap> Pattern(int w, int h) {
     return b;
 }
 
-std::string ReadBytes(const std::wstring& path) {
-    forms::File f(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
-    std::string s(1 << 16, '\0');
-    DWORD got = 0;
-    if (f.ok()) ReadFile(f.get(), &s[0], DWORD(s.size()), &got, nullptr);
-    s.resize(got);
-    return s;
-}
-
-void WriteBytes(const std::wstring& path, const std::string& bytes) {
-    forms::File f(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
-    DWORD put = 0;
-    WriteFile(f.get(), bytes.data(), DWORD(bytes.size()), &put, nullptr);
-}
 } // namespace
 
 TEST(BmpLayout, HeaderRowsAndPadding) {

@@ -1,5 +1,6 @@
 // Tile mode against real pixels: the cell search, the edge guard, stamping and
 // erasing, the snapshot before each press that draws, and the tail.
+#include "tests/support/files.h"
 #include "tests/support/main_window.h"
 
 #include "forms/handles.h"
@@ -10,15 +11,6 @@ constexpr uint32_t kBack = 0x123456;   // what the map holds before each case
 struct Event { bool press; int button; float x, y; };
 struct Expect { int left, top, width, height; bool snapshot; };  // width 0: nothing drawn
 
-std::string Bytes(const wchar_t* path) {
-    forms::File f(CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
-    LARGE_INTEGER size = {};
-    GetFileSizeEx(f.get(), &size);
-    std::string s(size_t(size.QuadPart), '\0');
-    DWORD got = 0;
-    if (!s.empty()) ReadFile(f.get(), &s[0], DWORD(s.size()), &got, nullptr);
-    return s;
-}
 } // namespace
 
 class TileMode : public MainWindowTest {
@@ -109,11 +101,11 @@ TEST_F(TileMode, SnapshotHoldsTheMapAsItWasBeforeThePress) {
     EXPECT_EQ(MapPixel(45, 25), 0xFF0000u);
 
     // Drags and presses that draw nothing leave the snapshot alone.
-    const std::string before = Bytes(L"gptmp.~mp");
+    const std::string before = ReadBytes(L"gptmp.~mp");
     Drag(1, 85, 27);
     Press(1, 59, 27);
     Press(4, 45, 27);
-    EXPECT_EQ(Bytes(L"gptmp.~mp"), before);
+    EXPECT_EQ(ReadBytes(L"gptmp.~mp"), before);
     EXPECT_EQ(MapPixel(85, 25), 0xFF0000u);
 }
 

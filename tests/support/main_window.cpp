@@ -76,7 +76,7 @@ void MainWindowTest::FillMap(COLORREF colour) {
 }
 
 bool MainWindowTest::UndoAvailable() {
-    const bool button = main->tbToolBar.IsEnabled(7);
-    EXPECT_EQ(button, main->menu.Enabled(L"mnuEditUndo"));
+    const bool button = main->tbToolBar.IsEnabled(frmMain::kUndoButton);
+    EXPECT_EQ(button, main->menu.Enabled(MainMenu::mnuEditUndo));
     return button;
 }

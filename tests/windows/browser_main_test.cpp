@@ -119,8 +119,12 @@ TEST_F(BrowserFromMain, TheSystemControlIsCreatedInPlaceAndNavigated) {
     EXPECT_EQ(r.bottom - r.top, 418);
     // Navigated: here, without an HTML engine, the control stays loading and
     // reports the address it was sent to.
+    auto* host = dynamic_cast<forms::OleControl*>(&real->Window());
+    ASSERT_NE(host, nullptr);
+    const forms::ComPtr<IWebBrowser2> control = host->As<IWebBrowser2>(IID_IWebBrowser2);
+    ASSERT_TRUE(control);
     READYSTATE state = READYSTATE_UNINITIALIZED;
-    ASSERT_EQ(real->ReadyState(state), S_OK);
+    ASSERT_EQ(control->get_ReadyState(&state), S_OK);
     EXPECT_EQ(state, READYSTATE_LOADING);
     std::wstring url;
     ASSERT_EQ(real->LocationURL(url), S_OK);

@@ -1,4 +1,4 @@
-#include "bench/parts.h"
+#include "bench/steps.h"
 
 #include "app/frmMain.h"
 #include "bench/timing.h"
@@ -48,7 +48,7 @@ void WicDecode(const std::vector<uint8_t>& bytes) {
 }
 } // namespace
 
-void PrintDecodeParts(const std::vector<uint8_t>& bmp, double limit) {
+void PrintDecodeSteps(const std::vector<uint8_t>& bmp, double limit) {
     std::wstring error;
     Print({"  DecodePicture of the map's bytes", MedianMs([&](int) { forms::DecodePicture(bmp.data(), bmp.size(), error); }),
            limit, kCanvasLimit});
@@ -94,7 +94,7 @@ void PrintDecodeParts(const std::vector<uint8_t>& bmp, double limit) {
     picture->Release();
 }
 
-void PrintLoadParts(const std::wstring& map, frmMain& main, double limit) {
+void PrintLoadSteps(const std::wstring& map, frmMain& main, double limit) {
     std::wstring error;
     Print({"  LoadPicture of the map file", MedianMs([&](int) { forms::LoadPicture(map, error); }), limit, kCanvasLimit});
     std::vector<uint8_t> bytes;
@@ -119,7 +119,7 @@ void PrintLoadParts(const std::wstring& map, frmMain& main, double limit) {
            limit, kCanvasLimit});
 }
 
-void PrintTurnParts(forms::PictureBox& preview, forms::PictureBox& custom, int side, double limit) {
+void PrintTurnSteps(forms::PictureBox& preview, forms::PictureBox& custom, int side, double limit) {
     const std::string size = std::to_string(side) + " x " + std::to_string(side);
     const std::string create = "    Bitmap::Create " + size, set = "    SetPicture of the preview, " + size,
                       box = "    SetPicture of the custom box, " + size;
@@ -135,7 +135,7 @@ void PrintTurnParts(forms::PictureBox& preview, forms::PictureBox& custom, int s
     Print({box.c_str(), MedianMs([&](int) { custom.SetPicture(tile); }), limit, "memcpy of the tile"});
 }
 
-void PrintEncodeParts(const forms::Bitmap& image, const std::wstring& path, double limit) {
+void PrintEncodeSteps(const forms::Bitmap& image, const std::wstring& path, double limit) {
     std::wstring error;
     Print({"  SavePicture of the canvas image", MedianMs([&](int) { forms::SavePicture(image, path, error); }), limit,
            kCanvasLimit});

@@ -11,11 +11,11 @@ class frmMain;
 
 // The steps of reading a map: the picture facility's decode of BMP bytes, and
 // GDI's own conversion of the same bytes for comparison.
-void PrintDecodeParts(const std::vector<uint8_t>& bmp, double limitMs);
+void PrintDecodeSteps(const std::vector<uint8_t>& bmp, double limitMs);
 // The steps of Open and Undo that lie outside the decode: reading the file,
 // letting go of the picture that was there, the Undo button and menu item.
-void PrintLoadParts(const std::wstring& map, frmMain& main, double limitMs);
+void PrintLoadSteps(const std::wstring& map, frmMain& main, double limitMs);
 // The steps of writing a map: encoding and the atomic save.
-void PrintEncodeParts(const forms::Bitmap& image, const std::wstring& path, double limitMs);
+void PrintEncodeSteps(const forms::Bitmap& image, const std::wstring& path, double limitMs);
 // The steps of a turn that fill and copy whole pictures.
-void PrintTurnParts(forms::PictureBox& preview, forms::PictureBox& custom, int side, double limitMs);
+void PrintTurnSteps(forms::PictureBox& preview, forms::PictureBox& custom, int side, double limitMs);
