@@ -16,7 +16,7 @@ const OutsideControl& kTethrinControl = kOutsideControls[0];
 
 namespace {
 
-using Microsoft::WRL::ComPtr;
+using handles::ComPtr;
 
 // frmMain's stored design data for Tethrin1.
 const StoredProperty kTethrin1DesignData[] = {
@@ -56,10 +56,10 @@ public:
 
 HRESULT TethrinHost::Create()
 {
-    control_.Reset();
+    control_.reset();
     ComPtr<IDispatch> control;
     HRESULT hr = CoCreateInstance(kTethrinControl.classId, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch,
-                                  reinterpret_cast<void**>(control.GetAddressOf()));
+                                  control.put_void());
     if (FAILED(hr))
         return hr;
 
@@ -71,7 +71,7 @@ HRESULT TethrinHost::Create()
     designData.Attach(new (std::nothrow) DesignDataBag);
     if (!designData)
         return E_OUTOFMEMORY;
-    hr = persist->Load(designData.Get(), nullptr);
+    hr = persist->Load(designData.get(), nullptr);
     if (FAILED(hr))
         return hr;
 

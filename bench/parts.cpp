@@ -2,7 +2,8 @@
 
 #include "app/frmMain.h"
 #include "bench/timing.h"
-#include "forms/handles.h"
+#include "handles/com_ptr.h"
+#include "handles/owned.h"
 #include "rules/turn.h"
 
 #include <ole2.h>
@@ -28,11 +29,11 @@ IPicture* OlePicture(const std::vector<uint8_t>& bmp) {
 }
 // The Windows Imaging Component's decode of the same bytes into a 32-bit DIB.
 void WicDecode(const std::vector<uint8_t>& bytes) {
-    forms::ComPtr<IWICImagingFactory> factory;
-    forms::ComPtr<IWICStream> stream;
-    forms::ComPtr<IWICBitmapDecoder> decoder;
-    forms::ComPtr<IWICBitmapFrameDecode> frame;
-    forms::ComPtr<IWICFormatConverter> converter;
+    handles::ComPtr<IWICImagingFactory> factory;
+    handles::ComPtr<IWICStream> stream;
+    handles::ComPtr<IWICBitmapDecoder> decoder;
+    handles::ComPtr<IWICBitmapFrameDecode> frame;
+    handles::ComPtr<IWICFormatConverter> converter;
     UINT w = 0, h = 0;
     CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory, factory.put_void());
     factory->CreateStream(stream.put());
@@ -99,7 +100,7 @@ void PrintLoadParts(const std::wstring& map, frmMain& main, double limit) {
     Print({"  LoadPicture of the map file", MedianMs([&](int) { forms::LoadPicture(map, error); }), limit, kCanvasLimit});
     std::vector<uint8_t> bytes;
     Print({"    CreateFile and ReadFile of the map file", MedianMs([&](int) {
-               forms::File f(CreateFileW(map.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+               handles::File f(CreateFileW(map.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
                LARGE_INTEGER size = {};
                GetFileSizeEx(f.get(), &size);
                bytes.resize(size_t(size.QuadPart));

@@ -246,7 +246,7 @@ Picture LoadPicture(const std::wstring& path, std::wstring& error) {
         return Picture();
     };
     File f(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!f.ok()) return fail(SystemMessage(GetLastError()));
+    if (!f) return fail(SystemMessage(GetLastError()));
     LARGE_INTEGER size = {};
     if (!GetFileSizeEx(f.get(), &size)) return fail(SystemMessage(GetLastError()));
     if (size.QuadPart > 256 * 1024 * 1024) return fail(L"The file is too large to be a picture Grimplan can use.");
@@ -347,7 +347,7 @@ bool SavePicture(const Bitmap& image, const std::wstring& path, std::wstring& er
     DWORD written = 0;
     const BOOL ok = WriteFile(f.get(), bytes.data(), DWORD(bytes.size()), &written, nullptr);
     const DWORD writeError = GetLastError();
-    f.close();
+    f.reset();
     if (!ok || written != bytes.size()) {
         DeleteFileW(temp.c_str());
         return fail(written != bytes.size() && ok ? L"The disk is full." : SystemMessage(writeError));

@@ -6,7 +6,7 @@
 #include "com/guarded.h"
 
 #include <olectl.h>
-#include <wrl/client.h>
+#include "handles/com_ptr.h"
 
 #include <string>
 
@@ -104,8 +104,8 @@ HRESULT RegisterServer()
         {kProgId, nullptr, kClassName},
         {std::wstring(kProgId) + L"\\CLSID", nullptr, Text(kClassId)},
     };
-    Microsoft::WRL::ComPtr<ITypeLib> library;
-    if (FAILED(server::LoadOwnTypeLib(&library)))
+    handles::ComPtr<ITypeLib> library;
+    if (FAILED(server::LoadOwnTypeLib(library.put())))
         return SELFREG_E_TYPELIB;
 
     // Start from nothing, so that registering again leaves one registration.
@@ -117,7 +117,7 @@ HRESULT RegisterServer()
             return SELFREG_E_CLASS;
         }
 
-    if (FAILED(RegisterTypeLib(library.Get(), path.data(), nullptr))) {
+    if (FAILED(RegisterTypeLib(library.get(), path.data(), nullptr))) {
         DeleteClassKeys(clsid);
         return SELFREG_E_TYPELIB;
     }

@@ -29,5 +29,5 @@ public:
 private:
     CLSID classId_;
     forms::OleControl host_;
-    forms::ComPtr<IWebBrowser2> browser_;
+    handles::ComPtr<IWebBrowser2> browser_;
 };

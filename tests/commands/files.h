@@ -1,7 +1,7 @@
 #pragma once
 // Files for the map command tests: raw bytes, maps written to disk, and
 // pixel-by-pixel comparisons.
-#include "forms/handles.h"
+#include "handles/owned.h"
 #include "forms/picture.h"
 
 #include <gtest/gtest.h>
@@ -10,9 +10,9 @@
 
 // The bytes of a file, empty when it cannot be read.
 inline std::string Bytes(const std::wstring& path) {
-    forms::File f(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    handles::File f(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
     LARGE_INTEGER size = {};
-    if (!f.ok() || !GetFileSizeEx(f.get(), &size)) return {};
+    if (!f || !GetFileSizeEx(f.get(), &size)) return {};
     std::string s(size_t(size.QuadPart), '\0');
     DWORD got = 0;
     if (!s.empty()) ReadFile(f.get(), &s[0], DWORD(s.size()), &got, nullptr);
@@ -20,8 +20,8 @@ inline std::string Bytes(const std::wstring& path) {
 }
 
 inline void WriteBytes(const std::wstring& path, const std::string& bytes) {
-    forms::File f(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    ASSERT_TRUE(f.ok());
+    handles::File f(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(f);
     DWORD written = 0;
     WriteFile(f.get(), bytes.data(), DWORD(bytes.size()), &written, nullptr);
 }

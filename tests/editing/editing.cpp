@@ -1,6 +1,6 @@
 #include "tests/editing/editing.h"
 
-#include "forms/handles.h"
+#include "handles/owned.h"
 
 #include <algorithm>
 
@@ -37,8 +37,8 @@ void WriteBmp(const forms::Picture& p, const std::wstring& path) {
 }
 
 void WriteBytes(const std::wstring& path, const std::string& bytes) {
-    forms::File f(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    ASSERT_TRUE(f.ok());
+    handles::File f(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(f);
     DWORD written = 0;
     ASSERT_TRUE(WriteFile(f.get(), bytes.data(), DWORD(bytes.size()), &written, nullptr));
     ASSERT_EQ(written, bytes.size());

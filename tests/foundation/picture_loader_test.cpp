@@ -3,7 +3,8 @@
 // byte beyond the file, also with the file's last byte flush against a page
 // that cannot be read.
 #include "forms/picture.h"
-#include "forms/handles.h"
+#include "handles/com_ptr.h"
+#include "handles/owned.h"
 #include "tests/support/main_window.h"
 
 #include <wincodec.h>
@@ -159,11 +160,11 @@ std::string Gif(bool trailer) {
 // few levels of their grey.
 const uint8_t kGreys[4] = {0x20, 0x60, 0xA0, 0xE0};  // top left, top right, bottom right, bottom left
 std::string Jpeg() {
-    forms::ComPtr<IWICImagingFactory> factory;
-    forms::ComPtr<IStream> stream;
-    forms::ComPtr<IWICBitmapEncoder> encoder;
-    forms::ComPtr<IWICBitmapFrameEncode> frame;
-    forms::ComPtr<IPropertyBag2> options;
+    handles::ComPtr<IWICImagingFactory> factory;
+    handles::ComPtr<IStream> stream;
+    handles::ComPtr<IWICBitmapEncoder> encoder;
+    handles::ComPtr<IWICBitmapFrameEncode> frame;
+    handles::ComPtr<IPropertyBag2> options;
     std::string pixels(16 * 16 * 3, '\0');
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x) {
@@ -385,7 +386,7 @@ testing::AssertionResult Holds(const Row& row, const forms::Picture& p, const st
 }
 
 void WriteFileBytes(const std::wstring& path, const std::string& bytes) {
-    forms::File f(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    handles::File f(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
     DWORD put = 0;
     WriteFile(f.get(), bytes.data(), DWORD(bytes.size()), &put, nullptr);
 }

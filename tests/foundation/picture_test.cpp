@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "forms/handles.h"
+#include "handles/owned.h"
 
 namespace {
 std::unique_ptr<forms::Bitmap> Pattern(int w, int h) {
@@ -16,16 +16,16 @@ std::unique_ptr<forms::Bitmap> Pattern(int w, int h) {
 }
 
 std::string ReadBytes(const std::wstring& path) {
-    forms::File f(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    handles::File f(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
     std::string s(1 << 16, '\0');
     DWORD got = 0;
-    if (f.ok()) ReadFile(f.get(), &s[0], DWORD(s.size()), &got, nullptr);
+    if (f) ReadFile(f.get(), &s[0], DWORD(s.size()), &got, nullptr);
     s.resize(got);
     return s;
 }
 
 void WriteBytes(const std::wstring& path, const std::string& bytes) {
-    forms::File f(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    handles::File f(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
     DWORD put = 0;
     WriteFile(f.get(), bytes.data(), DWORD(bytes.size()), &put, nullptr);
 }

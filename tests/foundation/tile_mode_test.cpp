@@ -2,7 +2,7 @@
 // erasing, the snapshot before each press that draws, and the tail.
 #include "tests/support/main_window.h"
 
-#include "forms/handles.h"
+#include "handles/owned.h"
 
 namespace {
 constexpr uint32_t kBack = 0x123456;   // what the map holds before each case
@@ -11,7 +11,7 @@ struct Event { bool press; int button; float x, y; };
 struct Expect { int left, top, width, height; bool snapshot; };  // width 0: nothing drawn
 
 std::string Bytes(const wchar_t* path) {
-    forms::File f(CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    handles::File f(CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
     LARGE_INTEGER size = {};
     GetFileSizeEx(f.get(), &size);
     std::string s(size_t(size.QuadPart), '\0');

@@ -302,8 +302,8 @@ TEST_F(Designer, ActiveInPlaceItShowsItsLabelAndTellsItsRealPlace)
     ComPtr<DesignSite> site;
     site.Attach(new DesignSite(designer.hwnd, asked, false));
     ComPtr<IOleObject> object = Object();
-    ASSERT_EQ(S_OK, object->SetClientSite(site.Get()));
-    ASSERT_EQ(S_OK, object->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, site.Get(), 0, designer.hwnd, &asked));
+    ASSERT_EQ(S_OK, object->SetClientSite(site.get()));
+    ASSERT_EQ(S_OK, object->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, site.get(), 0, designer.hwnd, &asked));
 
     const SIZE label = LabelPixels();
     const RECT real{12, 16, 12 + label.cx, 16 + label.cy};
@@ -351,8 +351,8 @@ TEST_F(Designer, AtRunTimeItHasNoWindow)
     ComPtr<DesignSite> site;
     site.Attach(new DesignSite(host.hwnd, asked, true));
     ComPtr<IOleObject> object = Object();
-    ASSERT_EQ(S_OK, object->SetClientSite(site.Get()));
-    ASSERT_EQ(S_OK, object->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, site.Get(), 0, host.hwnd, &asked));
+    ASSERT_EQ(S_OK, object->SetClientSite(site.get()));
+    ASSERT_EQ(S_OK, object->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, site.get(), 0, host.hwnd, &asked));
     ComPtr<IOleInPlaceObject> inPlace;
     ASSERT_EQ(S_OK, control.As(&inPlace));
     HWND window = nullptr;

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <olectl.h>
-#include <wrl/client.h>
+#include "handles/com_ptr.h"
 
 #include <algorithm>
 #include <functional>
@@ -22,7 +22,7 @@
 namespace tethrin::test {
 namespace {
 
-using Microsoft::WRL::ComPtr;
+using handles::ComPtr;
 
 // Runs `call` with its first, second, ... allocation failed, `afterFailure`
 // checking each such run, until a run fails none. Returns how many runs
@@ -55,9 +55,9 @@ ComPtr<IDispatch> NewControl()
 {
     ComPtr<IClassFactory> factory;
     ComPtr<IDispatch> control;
-    EXPECT_EQ(S_OK, DllGetClassObject(kClassId, IID_IClassFactory, reinterpret_cast<void**>(factory.GetAddressOf())));
+    EXPECT_EQ(S_OK, DllGetClassObject(kClassId, IID_IClassFactory, factory.put_void()));
     if (factory) {
-        EXPECT_EQ(S_OK, factory->CreateInstance(nullptr, IID_IDispatch, reinterpret_cast<void**>(control.GetAddressOf())));
+        EXPECT_EQ(S_OK, factory->CreateInstance(nullptr, IID_IDispatch, control.put_void()));
     }
     return control;
 }
@@ -73,7 +73,7 @@ TEST(OutOfMemory, AdviseKeepsNoSinkAndGivesNoCookie)
         ComPtr<IConnectionPointContainer> container;
         ASSERT_EQ(S_OK, control.As(&container));
         ComPtr<IConnectionPoint> point;
-        ASSERT_EQ(S_OK, container->FindConnectionPoint(IID_IPropertyNotifySink, &point));
+        ASSERT_EQ(S_OK, container->FindConnectionPoint(IID_IPropertyNotifySink, point.put()));
         std::vector<NoticeSink> earlier(connectedBefore);
         std::vector<DWORD> cookies;
         for (NoticeSink& sink : earlier) {
