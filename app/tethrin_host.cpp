@@ -1,6 +1,7 @@
 #include "app/tethrin_host.h"
 
 #include "com/object.h"
+#include "handles/owned.h"
 #include "minmax/tethrin_ids.h"
 
 #include <ocidl.h>
@@ -114,12 +115,11 @@ std::wstring TethrinHost::StartupError(HRESULT failure)
                L" is not registered.\r\n\r\nRegister it with \"regsvr32 tethrin.ocx\" and start Grimplan again.";
 
     std::wstring reason;
-    wchar_t* text = nullptr;
+    handles::Local<wchar_t> text;
     if (FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                       nullptr, static_cast<DWORD>(failure), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr) &&
+                       nullptr, static_cast<DWORD>(failure), 0, reinterpret_cast<wchar_t*>(text.put()), 0, nullptr) &&
         text) {
-        reason = text;
-        LocalFree(text);
+        reason = text.get();
         while (!reason.empty() && (reason.back() == L'\n' || reason.back() == L'\r' || reason.back() == L' '))
             reason.pop_back();
     }

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 #include <oaidl.h>
+
 #include "handles/com_ptr.h"
 
 #include <string>

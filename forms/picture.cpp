@@ -93,11 +93,10 @@ std::unique_ptr<Bitmap> Bitmap::clone() const {
 }
 
 std::wstring SystemMessage(DWORD code) {
-    wchar_t* buf = nullptr;
+    Local<wchar_t> buf;
     DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                             nullptr, code, 0, reinterpret_cast<wchar_t*>(&buf), 0, nullptr);
-    std::wstring s = n ? std::wstring(buf, n) : L"Error " + std::to_wstring(code) + L".";
-    if (buf) LocalFree(buf);
+                             nullptr, code, 0, reinterpret_cast<wchar_t*>(buf.put()), 0, nullptr);
+    std::wstring s = n ? std::wstring(buf.get(), n) : L"Error " + std::to_wstring(code) + L".";
     while (!s.empty() && (s.back() == L'\n' || s.back() == L'\r' || s.back() == L' ')) s.pop_back();
     return s;
 }

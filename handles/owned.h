@@ -52,6 +52,7 @@ using FileSearch = Owned<HANDLE, FindClose, Invalid>;     // from FindFirstFile
 // What the system allocated with LocalAlloc for the caller (FormatMessage's text).
 template <class T>
 using Local = Owned<T*, LocalFree>;
+using Global = Owned<HGLOBAL, GlobalFree>;
 
 // The screen's DC, from GetDC and given back with ReleaseDC.
 class ScreenDC {

@@ -4,12 +4,12 @@
 #pragma once
 
 #include "com/object.h"
+#include "handles/com_ptr.h"
 #include "connection_point.h"
 #include "tethrin_ids.h"
 
 #include <ocidl.h>
 #include <oleidl.h>
-#include "handles/com_ptr.h"
 
 namespace tethrin {
 

@@ -3,10 +3,10 @@
 #pragma once
 
 #include "com/object.h"
+#include "handles/com_ptr.h"
 
 #include <ocidl.h>
 #include <olectl.h>
-#include "handles/com_ptr.h"
 
 #include <utility>
 #include <vector>

@@ -3,6 +3,7 @@
 // class identifier, active in place, driven through IWebBrowser2, with its
 // DownloadComplete and NavigateComplete2 events.
 #include "forms/olecontrol.h"
+#include "handles/com_ptr.h"
 #include "windows/browser_control.h"
 
 #include <exdisp.h>

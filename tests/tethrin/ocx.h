@@ -4,6 +4,7 @@
 
 #include <windows.h>
 #include <oaidl.h>
+
 #include "handles/com_ptr.h"
 
 #include <gtest/gtest.h>

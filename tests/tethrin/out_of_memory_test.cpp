@@ -4,6 +4,7 @@
 // nothing, until the call goes through.
 #include "classes_root.h"
 #include "failing_allocation.h"
+#include "handles/com_ptr.h"
 #include "message_box.h"
 #include "notice_sink.h"
 #include "tethrin_ids.h"
@@ -11,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <olectl.h>
-#include "handles/com_ptr.h"
 
 #include <algorithm>
 #include <functional>
