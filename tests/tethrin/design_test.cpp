@@ -5,6 +5,7 @@
 #include "tethrin_ids.h"
 
 #include "com/object.h"
+#include "handles/owned.h"
 
 #include <gtest/gtest.h>
 
@@ -25,21 +26,18 @@ HFONT LabelFont() { return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
 
 SIZE LabelPixels()
 {
-    HDC screen = GetDC(nullptr);
-    const HGDIOBJ old = SelectObject(screen, LabelFont());
+    const handles::ScreenDC screen;
+    const handles::Selected font(screen.get(), LabelFont());
     RECT text{};
-    DrawTextW(screen, kCaption, -1, &text, kFormat | DT_CALCRECT);
-    SelectObject(screen, old);
-    ReleaseDC(nullptr, screen);
+    DrawTextW(screen.get(), kCaption, -1, &text, kFormat | DT_CALCRECT);
     return {text.right, text.bottom};
 }
 
 SIZEL LabelHimetric()
 {
-    HDC screen = GetDC(nullptr);
-    const int dpiX = GetDeviceCaps(screen, LOGPIXELSX);
-    const int dpiY = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
+    const handles::ScreenDC screen;
+    const int dpiX = GetDeviceCaps(screen.get(), LOGPIXELSX);
+    const int dpiY = GetDeviceCaps(screen.get(), LOGPIXELSY);
     const SIZE pixels = LabelPixels();
     return {MulDiv(pixels.cx, 2540, dpiX), MulDiv(pixels.cy, 2540, dpiY)};
 }
@@ -277,9 +275,8 @@ std::vector<DWORD> ScreenPixels(HWND window, SIZE size)
     Dib copy(size.cx, size.cy);
     POINT origin{0, 0};
     ClientToScreen(window, &origin);
-    HDC screen = GetDC(nullptr);
-    BitBlt(copy.dc(), 0, 0, size.cx, size.cy, screen, origin.x, origin.y, SRCCOPY);
-    ReleaseDC(nullptr, screen);
+    const handles::ScreenDC screen;
+    BitBlt(copy.dc(), 0, 0, size.cx, size.cy, screen.get(), origin.x, origin.y, SRCCOPY);
     return copy.Pixels();
 }
 

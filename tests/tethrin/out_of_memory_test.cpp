@@ -5,6 +5,7 @@
 #include "classes_root.h"
 #include "failing_allocation.h"
 #include "handles/com_ptr.h"
+#include "handles/owned.h"
 #include "message_box.h"
 #include "notice_sink.h"
 #include "tethrin_ids.h"
@@ -161,10 +162,9 @@ void Dump(HKEY key, const std::wstring& path, std::vector<std::wstring>& lines)
     for (DWORD i = 0; i < keys; ++i) {
         DWORD length = static_cast<DWORD>(subkey.size());
         ASSERT_EQ(ERROR_SUCCESS, RegEnumKeyExW(key, i, subkey.data(), &length, nullptr, nullptr, nullptr, nullptr));
-        HKEY child = nullptr;
-        ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyExW(key, subkey.data(), 0, KEY_READ, &child));
-        Dump(child, path + L"\\" + std::wstring(subkey.data(), length), lines);
-        RegCloseKey(child);
+        handles::Key child;
+        ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyExW(key, subkey.data(), 0, KEY_READ, child.put()));
+        Dump(child.get(), path + L"\\" + std::wstring(subkey.data(), length), lines);
     }
 }
 
@@ -196,13 +196,12 @@ protected:
     }
     void SetValue(const std::wstring& key, const wchar_t* name, const std::wstring& value)
     {
-        HKEY opened = nullptr;
+        handles::Key opened;
         ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExW(classes, key.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
-                                                 &opened, nullptr));
+                                                 opened.put(), nullptr));
         if (name || !value.empty())
-            RegSetValueExW(opened, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+            RegSetValueExW(opened.get(), name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
                            static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
-        RegCloseKey(opened);
     }
     const std::vector<std::wstring> kNoChange;
 };

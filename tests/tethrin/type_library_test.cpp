@@ -1,5 +1,6 @@
 // The type library carried in tethrin.ocx, read back through the platform's
 // own ITypeLib and ITypeInfo.
+#include "handles/owned.h"
 #include "ocx.h"
 #include "tethrin_ids.h"
 
@@ -44,11 +45,9 @@ TEST(Identifiers, AreTheOnesChosenOnce)
 
 std::wstring Name(ITypeInfo* info, MEMBERID id = MEMBERID_NIL)
 {
-    BSTR name = nullptr;
-    EXPECT_EQ(S_OK, info->GetDocumentation(id, &name, nullptr, nullptr, nullptr));
-    std::wstring text = name ? name : L"";
-    SysFreeString(name);
-    return text;
+    handles::Bstr name;
+    EXPECT_EQ(S_OK, info->GetDocumentation(id, name.put(), nullptr, nullptr, nullptr));
+    return name ? name.get() : L"";
 }
 
 struct Attributes {
@@ -92,14 +91,11 @@ TEST_F(TypeLibrary, LibraryAttributes)
     EXPECT_EQ(LIBFLAG_FCONTROL, attr->wLibFlags & ~LIBFLAG_FHASDISKIMAGE);
     library->ReleaseTLibAttr(attr);
 
-    BSTR name = nullptr, help = nullptr, file = nullptr;
-    ASSERT_EQ(S_OK, library->GetDocumentation(-1, &name, &help, nullptr, &file));
-    EXPECT_STREQ(L"TethrinControl", name);
-    EXPECT_STREQ(L"TethrinControl", help);
-    EXPECT_EQ(nullptr, file) << "the library names a help file";
-    SysFreeString(name);
-    SysFreeString(help);
-    SysFreeString(file);
+    handles::Bstr name, help, file;
+    ASSERT_EQ(S_OK, library->GetDocumentation(-1, name.put(), help.put(), nullptr, file.put()));
+    EXPECT_STREQ(L"TethrinControl", name.get());
+    EXPECT_STREQ(L"TethrinControl", help.get());
+    EXPECT_EQ(nullptr, file.get()) << "the library names a help file";
 }
 
 TEST_F(TypeLibrary, ThreeTypesInOrder)
