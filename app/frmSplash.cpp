@@ -1,7 +1,7 @@
 #include "app/frmSplash.h"
 
 #include "app/resources.h"
-#include "forms/handles.h"
+#include "handles/owned.h"
 
 frmSplash::frmSplash() {
     Design d;
@@ -25,8 +25,8 @@ void frmSplash::Form_Load() {
 void frmSplash::Form_Paint(HDC dc) {
     const forms::Picture pic = LoadAsset(L"SPLASH");
     if (const forms::Bitmap* b = pic.bitmap()) {
-        forms::MemoryDC from(CreateCompatibleDC(dc));
-        forms::Selected s(from.get(), b->handle());
+        handles::MemoryDC from(CreateCompatibleDC(dc));
+        handles::Selected s(from.get(), b->handle());
         BitBlt(dc, 0, 0, b->width(), b->height(), from.get(), 0, 0, SRCCOPY);
     }
 }

@@ -1,6 +1,7 @@
 #include "app/tethrin_host.h"
 
 #include "com/object.h"
+#include "handles/owned.h"
 #include "minmax/tethrin_ids.h"
 
 #include <ocidl.h>
@@ -16,7 +17,7 @@ const OutsideControl& kTethrinControl = kOutsideControls[0];
 
 namespace {
 
-using Microsoft::WRL::ComPtr;
+using handles::ComPtr;
 
 // frmMain's stored design data for Tethrin1.
 const StoredProperty kTethrin1DesignData[] = {
@@ -56,10 +57,10 @@ public:
 
 HRESULT TethrinHost::Create()
 {
-    control_.Reset();
+    control_.reset();
     ComPtr<IDispatch> control;
     HRESULT hr = CoCreateInstance(kTethrinControl.classId, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch,
-                                  reinterpret_cast<void**>(control.GetAddressOf()));
+                                  control.put_void());
     if (FAILED(hr))
         return hr;
 
@@ -71,7 +72,7 @@ HRESULT TethrinHost::Create()
     designData.Attach(new (std::nothrow) DesignDataBag);
     if (!designData)
         return E_OUTOFMEMORY;
-    hr = persist->Load(designData.Get(), nullptr);
+    hr = persist->Load(designData.get(), nullptr);
     if (FAILED(hr))
         return hr;
 
@@ -114,12 +115,11 @@ std::wstring TethrinHost::StartupError(HRESULT failure)
                L" is not registered.\r\n\r\nRegister it with \"regsvr32 tethrin.ocx\" and start Grimplan again.";
 
     std::wstring reason;
-    wchar_t* text = nullptr;
+    handles::Local<wchar_t> text;
     if (FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                       nullptr, static_cast<DWORD>(failure), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr) &&
+                       nullptr, static_cast<DWORD>(failure), 0, reinterpret_cast<wchar_t*>(text.put()), 0, nullptr) &&
         text) {
-        reason = text;
-        LocalFree(text);
+        reason = text.get();
         while (!reason.empty() && (reason.back() == L'\n' || reason.back() == L'\r' || reason.back() == L' '))
             reason.pop_back();
     }

@@ -5,7 +5,8 @@
 
 #include <windows.h>
 #include <oaidl.h>
-#include <wrl/client.h>
+
+#include "handles/com_ptr.h"
 
 #include <string>
 
@@ -44,5 +45,5 @@ public:
 private:
     HRESULT Put(DISPID id, VARIANT value);
 
-    Microsoft::WRL::ComPtr<IDispatch> control_;
+    handles::ComPtr<IDispatch> control_;
 };

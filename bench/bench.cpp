@@ -5,6 +5,8 @@
 #include "bench/steps.h"
 #include "bench/startup.h"
 #include "bench/timing.h"
+#include "forms/busy_pointer.h"
+#include "handles/owned.h"
 
 #include <commctrl.h>
 #include <ole2.h>
@@ -52,10 +54,10 @@ double CopyMs(size_t bytes) {
 double WriteMs(size_t bytes, const std::wstring& path) {
     std::vector<uint8_t> data(bytes, 0xA5);
     return MedianMs([&](int) {
-        HANDLE f = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        const handles::File f(
+            CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
         DWORD wrote = 0;
-        WriteFile(f, data.data(), DWORD(bytes), &wrote, nullptr);
-        CloseHandle(f);
+        WriteFile(f.get(), data.data(), DWORD(bytes), &wrote, nullptr);
     });
 }
 
@@ -77,12 +79,10 @@ std::wstring ScratchFolder() {
 
 void RemoveFolder(const std::wstring& path) {
     WIN32_FIND_DATAW d;
-    HANDLE h = FindFirstFileW((path + L"\\*").c_str(), &d);
-    if (h != INVALID_HANDLE_VALUE) {
+    if (const handles::FileSearch search(FindFirstFileW((path + L"\\*").c_str(), &d)); search) {
         do {
             if (!(d.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) DeleteFileW((path + L"\\" + d.cFileName).c_str());
-        } while (FindNextFileW(h, &d));
-        FindClose(h);
+        } while (FindNextFileW(search.get(), &d));
     }
     RemoveDirectoryW(path.c_str());
 }
@@ -149,12 +149,7 @@ int Bench(frmMain& main, BenchDialogs& dialogs, const std::wstring& folder) {
     PrintLoadSteps(map, main, limit);
     const forms::Picture picture = canvas.Image();
     Print({"  SetPicture of the canvas", MedianMs([&](int) { canvas.SetPicture(picture); }, idle), limit, canvasLimit});
-    Print({"  pointers to the hourglass and back (Undo)", MedianMs([&](int) {
-               main.SetPointer(forms::MousePointer::Hourglass);
-               canvas.SetPointer(forms::MousePointer::Hourglass);
-               main.SetPointer(forms::MousePointer::Default);
-               canvas.SetPointer(forms::MousePointer::Cross);
-           }),
+    Print({"  pointers to the hourglass and back (Undo)", MedianMs([&](int) { const forms::BusyPointer busy(main, canvas); }),
            limit, canvasLimit});
     PrintTurnSteps(main.Picture1, main.Custom, 2000, CopyMs(size_t(2000) * 2000 * 4));
 

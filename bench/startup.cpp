@@ -3,6 +3,7 @@
 #include "app/frmMain.h"
 #include "app/tethrin_host.h"
 #include "bench/timing.h"
+#include "handles/owned.h"
 #include "rules/palette_table.h"
 
 #include <windows.h>
@@ -69,6 +70,7 @@ std::vector<double> TimeStart(const std::wstring& path, const std::wstring& fold
     const double start = NowMs();
     if (!CreateProcessW(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &si, &pi))
         return at;
+    const handles::Handle thread(pi.hThread), process(pi.hProcess);
     for (size_t i = 0; i < windows.size(); ++i) {
         Shown s{pi.dwProcessId, windows[i].first, windows[i].second};
         while (!s.found && NowMs() - start < 20000) {
@@ -79,8 +81,6 @@ std::vector<double> TimeStart(const std::wstring& path, const std::wstring& fold
     }
     TerminateProcess(pi.hProcess, 0);
     WaitForSingleObject(pi.hProcess, 10000);
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
     return at;
 }
 

@@ -2,7 +2,8 @@
 
 #include "app/frmMain.h"
 #include "bench/timing.h"
-#include "forms/handles.h"
+#include "handles/com_ptr.h"
+#include "handles/owned.h"
 #include "rules/turn.h"
 
 #include <ole2.h>
@@ -15,24 +16,23 @@ namespace {
 const char kCanvasLimit[] = "memcpy + write of canvas";
 
 // OLE's picture object for BMP bytes, through a stream on global memory.
-IPicture* OlePicture(const std::vector<uint8_t>& bmp) {
+handles::ComPtr<IPicture> OlePicture(const std::vector<uint8_t>& bmp) {
     HGLOBAL mem = GlobalAlloc(GMEM_MOVEABLE, bmp.size());
     std::memcpy(GlobalLock(mem), bmp.data(), bmp.size());
     GlobalUnlock(mem);
-    IStream* stream = nullptr;
-    CreateStreamOnHGlobal(mem, TRUE, &stream);
-    IPicture* picture = nullptr;
-    OleLoadPicture(stream, LONG(bmp.size()), FALSE, IID_IPicture, reinterpret_cast<void**>(&picture));
-    stream->Release();
+    handles::ComPtr<IStream> stream;
+    CreateStreamOnHGlobal(mem, TRUE, stream.put());   // the stream frees the memory
+    handles::ComPtr<IPicture> picture;
+    OleLoadPicture(stream.get(), LONG(bmp.size()), FALSE, IID_IPicture, picture.put_void());
     return picture;
 }
 // The Windows Imaging Component's decode of the same bytes into a 32-bit DIB.
 void WicDecode(const std::vector<uint8_t>& bytes) {
-    forms::ComPtr<IWICImagingFactory> factory;
-    forms::ComPtr<IWICStream> stream;
-    forms::ComPtr<IWICBitmapDecoder> decoder;
-    forms::ComPtr<IWICBitmapFrameDecode> frame;
-    forms::ComPtr<IWICFormatConverter> converter;
+    handles::ComPtr<IWICImagingFactory> factory;
+    handles::ComPtr<IWICStream> stream;
+    handles::ComPtr<IWICBitmapDecoder> decoder;
+    handles::ComPtr<IWICBitmapFrameDecode> frame;
+    handles::ComPtr<IWICFormatConverter> converter;
     UINT w = 0, h = 0;
     CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory, factory.put_void());
     factory->CreateStream(stream.put());
@@ -53,9 +53,9 @@ void PrintDecodeSteps(const std::vector<uint8_t>& bmp, double limit) {
     Print({"  DecodePicture of the map's bytes", MedianMs([&](int) { forms::DecodePicture(bmp.data(), bmp.size(), error); }),
            limit, kCanvasLimit});
     Print({"    (WIC's decode into a new DIB instead)", MedianMs([&](int) { WicDecode(bmp); }), limit, kCanvasLimit});
-    Print({"    (OleLoadPicture instead, stream included)", MedianMs([&](int) { OlePicture(bmp)->Release(); }), limit, kCanvasLimit});
+    Print({"    (OleLoadPicture instead, stream included)", MedianMs([&](int) { OlePicture(bmp); }), limit, kCanvasLimit});
 
-    IPicture* picture = OlePicture(bmp);
+    const handles::ComPtr<IPicture> picture = OlePicture(bmp);
     OLE_HANDLE handle = 0;
     picture->get_Handle(&handle);
     HBITMAP source = reinterpret_cast<HBITMAP>(static_cast<UINT_PTR>(handle));
@@ -64,34 +64,33 @@ void PrintDecodeSteps(const std::vector<uint8_t>& bmp, double limit) {
     const int w = info.bmWidth, h = info.bmHeight;
     Print({"    Bitmap::Create of the DIB", MedianMs([&](int) { forms::Bitmap::Create(w, h, 0); }), limit, kCanvasLimit});
     auto dib = forms::Bitmap::Create(w, h, 0);
-    HDC from = CreateCompatibleDC(nullptr), to = CreateCompatibleDC(nullptr);
-    HGDIOBJ oldFrom = SelectObject(from, source), oldTo = SelectObject(to, dib->handle());
-    Print({"    BitBlt of OLE's bitmap into the DIB", MedianMs([&](int) {
-               BitBlt(to, 0, 0, w, h, from, 0, 0, SRCCOPY);
-               GdiFlush();
-           }),
-           limit, kCanvasLimit});
-    SelectObject(from, oldFrom);
-    // For comparison: GDI converting the file's own pixel rows into the DIB.
+    const handles::MemoryDC from(CreateCompatibleDC(nullptr)), to(CreateCompatibleDC(nullptr));
     const auto* header = reinterpret_cast<const BITMAPINFO*>(bmp.data() + sizeof(BITMAPFILEHEADER));
     const uint8_t* bits = bmp.data() + reinterpret_cast<const BITMAPFILEHEADER*>(bmp.data())->bfOffBits;
-    Print({"    (SetDIBits of the file's rows instead)", MedianMs([&](int) {
-               SetDIBits(to, dib->handle(), 0, UINT(h), bits, header, DIB_RGB_COLORS);
-               GdiFlush();
-           }),
-           limit, kCanvasLimit});
-    SelectObject(to, oldTo);
+    {
+        const handles::Selected target(to.get(), dib->handle());
+        {
+            const handles::Selected origin(from.get(), source);
+            Print({"    BitBlt of OLE's bitmap into the DIB", MedianMs([&](int) {
+                       BitBlt(to.get(), 0, 0, w, h, from.get(), 0, 0, SRCCOPY);
+                       GdiFlush();
+                   }),
+                   limit, kCanvasLimit});
+        }
+        // For comparison: GDI converting the file's own pixel rows into the DIB.
+        Print({"    (SetDIBits of the file's rows instead)", MedianMs([&](int) {
+                   SetDIBits(to.get(), dib->handle(), 0, UINT(h), bits, header, DIB_RGB_COLORS);
+                   GdiFlush();
+               }),
+               limit, kCanvasLimit});
+    }
     Print({"    (a new DIB and SetDIBits instead)", MedianMs([&](int) {
                auto fresh = forms::Bitmap::Create(w, h, 0);
-               HDC dc = CreateCompatibleDC(nullptr);
-               SetDIBits(dc, fresh->handle(), 0, UINT(h), bits, header, DIB_RGB_COLORS);
+               const handles::MemoryDC dc(CreateCompatibleDC(nullptr));
+               SetDIBits(dc.get(), fresh->handle(), 0, UINT(h), bits, header, DIB_RGB_COLORS);
                GdiFlush();
-               DeleteDC(dc);
            }),
            limit, kCanvasLimit});
-    DeleteDC(from);
-    DeleteDC(to);
-    picture->Release();
 }
 
 void PrintLoadSteps(const std::wstring& map, frmMain& main, double limit) {
@@ -99,7 +98,7 @@ void PrintLoadSteps(const std::wstring& map, frmMain& main, double limit) {
     Print({"  LoadPicture of the map file", MedianMs([&](int) { forms::LoadPicture(map, error); }), limit, kCanvasLimit});
     std::vector<uint8_t> bytes;
     Print({"    CreateFile and ReadFile of the map file", MedianMs([&](int) {
-               forms::File f(CreateFileW(map.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+               handles::File f(CreateFileW(map.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
                LARGE_INTEGER size = {};
                GetFileSizeEx(f.get(), &size);
                bytes.resize(size_t(size.QuadPart));

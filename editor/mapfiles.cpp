@@ -1,6 +1,8 @@
 // Map files and undo: Open, Save, Save As and one step of Undo.
 #include "app/frmMain.h"
 #include "editor/paths.h"
+#include "forms/busy_pointer.h"
+#include "handles/owned.h"
 
 namespace {
 const wchar_t kMapFilter[] = L"Map files (*.bmp)|*.bmp";
@@ -8,9 +10,8 @@ const wchar_t kMapFilter[] = L"Map files (*.bmp)|*.bmp";
 // A directory search for the name, as for files with normal attributes.
 bool FileExists(const std::wstring& path) {
     WIN32_FIND_DATAW data;
-    HANDLE h = FindFirstFileW(path.c_str(), &data);
-    if (h == INVALID_HANDLE_VALUE) return false;
-    FindClose(h);
+    const handles::FileSearch search(FindFirstFileW(path.c_str(), &data));
+    if (!search) return false;
     return (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 } // namespace
@@ -64,19 +65,16 @@ void frmMain::mnuFileSaveAs_Click() {
 }
 
 void frmMain::mnuEditUndo_Click() {
-    const forms::MousePointer formPointer = Pointer(), canvasPointer = Canvas.Pointer();
-    SetPointer(forms::MousePointer::Hourglass);
-    Canvas.SetPointer(forms::MousePointer::Hourglass);
     std::wstring error;
-    const forms::Picture snapshot = forms::LoadPicture(kUndoFile, error);
-    if (snapshot.empty()) {
-        SetPointer(formPointer);
-        Canvas.SetPointer(canvasPointer);
-        forms::MsgBox(L"The last step cannot be undone.\n\n" + error, MB_OK | MB_ICONWARNING);
-        return;
+    {
+        const forms::BusyPointer busy(*this, Canvas);
+        const forms::Picture snapshot = forms::LoadPicture(kUndoFile, error);
+        if (!snapshot.empty()) {
+            Canvas.SetPicture(snapshot);
+            SetUndoAvailable(false);
+            return;
+        }
     }
-    Canvas.SetPicture(snapshot);
-    SetUndoAvailable(false);
-    SetPointer(formPointer);
-    Canvas.SetPointer(canvasPointer);
+    // The pointers are back before the message shows.
+    forms::MsgBox(L"The last step cannot be undone.\n\n" + error, MB_OK | MB_ICONWARNING);
 }

@@ -1,15 +1,10 @@
 #include "forms/bars.h"
 
 #include "forms/form.h"
-#include "forms/handles.h"
 
 #include <commctrl.h>
 
 namespace forms {
-
-Toolbar::~Toolbar() {
-    if (images_) ImageList_Destroy(images_);
-}
 
 void Toolbar::Create(const Parent& p, const Picture& strip, int imageSize, COLORREF transparent,
                      const std::vector<Button>& buttons, int buttonWidth, int buttonHeight) {
@@ -20,11 +15,11 @@ void Toolbar::Create(const Parent& p, const Picture& strip, int imageSize, COLOR
                    0, 0, 0, 100, float(buttonHeight + 6));
     SendMessageW(hwnd_, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
     if (const Bitmap* bmp = strip.bitmap()) {
-        images_ = ImageList_Create(imageSize, imageSize, ILC_COLOR24 | ILC_MASK, bmp->width() / imageSize, 0);
+        images_.reset(ImageList_Create(imageSize, imageSize, ILC_COLOR24 | ILC_MASK, bmp->width() / imageSize, 0));
         // The image list keeps its own copy; the mask comes from the colour.
         auto copy = bmp->clone();
-        if (copy) ImageList_AddMasked(images_, copy->handle(), transparent);
-        SendMessageW(hwnd_, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images_));
+        if (copy) ImageList_AddMasked(images_.get(), copy->handle(), transparent);
+        SendMessageW(hwnd_, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images_.get()));
     }
     SendMessageW(hwnd_, TB_SETBITMAPSIZE, 0, MAKELPARAM(imageSize, imageSize));
     SendMessageW(hwnd_, TB_SETBUTTONSIZE, 0, MAKELPARAM(buttonWidth, buttonHeight));

@@ -1,6 +1,7 @@
 #pragma once
 // The toolbar with its image list, and the status bar in simple-text style.
 #include "forms/control.h"
+#include "forms/handles.h"
 #include "forms/picture.h"
 
 #include <commctrl.h>
@@ -21,7 +22,6 @@ public:
         bool visible = true;
         bool enabled = true;
     };
-    ~Toolbar() override;
     // `strip` holds the images side by side, each `imageSize` square; pixels of
     // colour `transparent` are not drawn.
     void Create(const Parent& p, const Picture& strip, int imageSize, COLORREF transparent,
@@ -40,7 +40,7 @@ public:
 
 private:
     std::vector<Button> buttons_;
-    HIMAGELIST images_ = nullptr;
+    ImageList images_;
 };
 
 class StatusBar : public Control {

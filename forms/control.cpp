@@ -15,9 +15,8 @@ const wchar_t kControlProp[] = L"forms.Control";
 
 HFONT GetFont(const Font& f) {
     static std::map<std::tuple<std::wstring, int, bool>, HFONT> cache;
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
+    const ScreenDC screen;
+    const int dpi = GetDeviceCaps(screen.get(), LOGPIXELSY);
     const int height = -static_cast<int>(std::lround(f.points * dpi / 72.0f));
     auto key = std::make_tuple(std::wstring(f.face), height, f.bold);
     auto it = cache.find(key);

@@ -50,8 +50,7 @@ public:
         pd.hwndOwner = owner;
         pd.Flags = PD_PRINTSETUP;
         const BOOL ok = PrintDlgW(&pd);
-        if (pd.hDevMode) GlobalFree(pd.hDevMode);
-        if (pd.hDevNames) GlobalFree(pd.hDevNames);
+        const Global mode(pd.hDevMode), names(pd.hDevNames);   // nothing here keeps the choice
         return ok != FALSE;
     }
 };

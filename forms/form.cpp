@@ -105,9 +105,8 @@ void App::DoEvents() {
 }
 
 int TwipsPerPixel() {
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
-    ReleaseDC(nullptr, screen);
+    const ScreenDC screen;
+    const int dpi = GetDeviceCaps(screen.get(), LOGPIXELSX);
     return dpi > 0 ? 1440 / dpi : 15;
 }
 

@@ -93,11 +93,10 @@ std::unique_ptr<Bitmap> Bitmap::clone() const {
 }
 
 std::wstring SystemMessage(DWORD code) {
-    wchar_t* buf = nullptr;
+    Local<wchar_t> buf;
     DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                             nullptr, code, 0, reinterpret_cast<wchar_t*>(&buf), 0, nullptr);
-    std::wstring s = n ? std::wstring(buf, n) : L"Error " + std::to_wstring(code) + L".";
-    if (buf) LocalFree(buf);
+                             nullptr, code, 0, reinterpret_cast<wchar_t*>(buf.put()), 0, nullptr);
+    std::wstring s = n ? std::wstring(buf.get(), n) : L"Error " + std::to_wstring(code) + L".";
     while (!s.empty() && (s.back() == L'\n' || s.back() == L'\r' || s.back() == L' ')) s.pop_back();
     return s;
 }
@@ -246,7 +245,7 @@ Picture LoadPicture(const std::wstring& path, std::wstring& error) {
         return Picture();
     };
     File f(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!f.ok()) return fail(SystemMessage(GetLastError()));
+    if (!f) return fail(SystemMessage(GetLastError()));
     LARGE_INTEGER size = {};
     if (!GetFileSizeEx(f.get(), &size)) return fail(SystemMessage(GetLastError()));
     if (size.QuadPart > 256 * 1024 * 1024) return fail(L"The file is too large to be a picture Grimplan can use.");
@@ -347,7 +346,7 @@ bool SavePicture(const Bitmap& image, const std::wstring& path, std::wstring& er
     DWORD written = 0;
     const BOOL ok = WriteFile(f.get(), bytes.data(), DWORD(bytes.size()), &written, nullptr);
     const DWORD writeError = GetLastError();
-    f.close();
+    f.reset();
     if (!ok || written != bytes.size()) {
         DeleteFileW(temp.c_str());
         return fail(written != bytes.size() && ok ? L"The disk is full." : SystemMessage(writeError));

@@ -1,5 +1,7 @@
 #include "Label1.h"
 
+#include "handles/owned.h"
+
 namespace tethrin::Label1 {
 
 namespace {
@@ -14,10 +16,9 @@ struct ScreenDpi {
 ScreenDpi Dpi()
 {
     ScreenDpi dpi;
-    if (HDC screen = GetDC(nullptr)) {
-        dpi.x = GetDeviceCaps(screen, LOGPIXELSX);
-        dpi.y = GetDeviceCaps(screen, LOGPIXELSY);
-        ReleaseDC(nullptr, screen);
+    if (const handles::ScreenDC screen; screen) {
+        dpi.x = GetDeviceCaps(screen.get(), LOGPIXELSX);
+        dpi.y = GetDeviceCaps(screen.get(), LOGPIXELSY);
     }
     return dpi;
 }
@@ -42,11 +43,9 @@ COLORREF ForeColor()
 SIZE Size()
 {
     RECT text{};
-    if (HDC screen = GetDC(nullptr)) {
-        const HGDIOBJ old = SelectObject(screen, Font());
-        DrawTextW(screen, kCaption, -1, &text, kFormat | DT_CALCRECT);
-        SelectObject(screen, old);
-        ReleaseDC(nullptr, screen);
+    if (const handles::ScreenDC screen; screen) {
+        const handles::Selected font(screen.get(), Font());
+        DrawTextW(screen.get(), kCaption, -1, &text, kFormat | DT_CALCRECT);
     }
     return {text.right - text.left, text.bottom - text.top};
 }

@@ -50,15 +50,15 @@ Tethrin::~Tethrin()
 
 HRESULT Tethrin::LoadTypeInfo()
 {
-    Microsoft::WRL::ComPtr<ITypeLib> library;
-    HRESULT hr = server::LoadOwnTypeLib(&library);
+    handles::ComPtr<ITypeLib> library;
+    HRESULT hr = server::LoadOwnTypeLib(library.put());
     if (SUCCEEDED(hr))
-        hr = library->GetTypeInfoOfGuid(kInterfaceId, &dispatchInfo_);
+        hr = library->GetTypeInfoOfGuid(kInterfaceId, dispatchInfo_.put());
     HREFTYPE vtable = 0;
     if (SUCCEEDED(hr))
         hr = dispatchInfo_->GetRefTypeOfImplType(-1, &vtable);
     if (SUCCEEDED(hr))
-        hr = dispatchInfo_->GetRefTypeInfo(vtable, &interfaceInfo_);
+        hr = dispatchInfo_->GetRefTypeInfo(vtable, interfaceInfo_.put());
     return hr;
 }
 
@@ -84,7 +84,7 @@ STDMETHODIMP Tethrin::GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT count, LC
 {
     if (riid != IID_NULL)
         return DISP_E_UNKNOWNINTERFACE;
-    return DispGetIDsOfNames(interfaceInfo_.Get(), names, count, ids);
+    return DispGetIDsOfNames(interfaceInfo_.get(), names, count, ids);
 }
 
 STDMETHODIMP Tethrin::Invoke(DISPID id, REFIID riid, LCID, WORD flags, DISPPARAMS* params,
@@ -92,7 +92,7 @@ STDMETHODIMP Tethrin::Invoke(DISPID id, REFIID riid, LCID, WORD flags, DISPPARAM
 {
     if (riid != IID_NULL)
         return DISP_E_UNKNOWNINTERFACE;
-    return DispInvoke(static_cast<_Tethrin*>(this), interfaceInfo_.Get(), id, flags, params, result,
+    return DispInvoke(static_cast<_Tethrin*>(this), interfaceInfo_.get(), id, flags, params, result,
                       exception, argError);
 }
 
@@ -192,7 +192,7 @@ STDMETHODIMP Tethrin::About()
 void Tethrin::PropertyChanged(DISPID id)
 {
     for (const auto& sink : propertyNotify_.Sinks())
-        static_cast<IPropertyNotifySink*>(sink.Get())->OnChanged(id);
+        static_cast<IPropertyNotifySink*>(sink.get())->OnChanged(id);
 }
 
 } // namespace tethrin

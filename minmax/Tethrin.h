@@ -4,12 +4,12 @@
 #pragma once
 
 #include "com/object.h"
+#include "handles/com_ptr.h"
 #include "connection_point.h"
 #include "tethrin_ids.h"
 
 #include <ocidl.h>
 #include <oleidl.h>
-#include <wrl/client.h>
 
 namespace tethrin {
 
@@ -118,15 +118,15 @@ private:
     // as Label1, and tells the site when that is not the place it gave.
     void UserControl_Resize(const RECT& position);
 
-    Microsoft::WRL::ComPtr<ITypeInfo> dispatchInfo_;  // _Tethrin as a dispatch interface
-    Microsoft::WRL::ComPtr<ITypeInfo> interfaceInfo_; // _Tethrin as its vtable
-    Microsoft::WRL::ComPtr<IOleClientSite> clientSite_;
+    handles::ComPtr<ITypeInfo> dispatchInfo_;  // _Tethrin as a dispatch interface
+    handles::ComPtr<ITypeInfo> interfaceInfo_; // _Tethrin as its vtable
+    handles::ComPtr<IOleClientSite> clientSite_;
     ConnectionPoint propertyNotify_{*this, IID_IPropertyNotifySink};
     ConnectionPoint events_{*this, kEventsId};
-    Microsoft::WRL::ComPtr<IAdviseSink> viewSink_;
+    handles::ComPtr<IAdviseSink> viewSink_;
     DWORD viewAspects_ = 0;
     DWORD viewFlags_ = 0;
-    Microsoft::WRL::ComPtr<IOleInPlaceSite> inPlaceSite_;
+    handles::ComPtr<IOleInPlaceSite> inPlaceSite_;
     HWND window_ = nullptr; // Label1 on screen, while active in a form designer
 };
 

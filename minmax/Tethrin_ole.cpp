@@ -32,7 +32,7 @@ STDMETHODIMP Tethrin::SetHostNames(LPCOLESTR, LPCOLESTR) { return S_OK; }
 STDMETHODIMP Tethrin::Close(DWORD)
 {
     InPlaceDeactivate();
-    clientSite_.Reset();
+    clientSite_.reset();
     return S_OK;
 }
 
@@ -68,7 +68,7 @@ STDMETHODIMP Tethrin::DoVerb(LONG verb, LPMSG, IOleClientSite* site, LONG, HWND,
     }
     if (UserMode())
         return S_OK;
-    return InPlaceActivate(site ? site : clientSite_.Get());
+    return InPlaceActivate(site ? site : clientSite_.get());
 }
 
 STDMETHODIMP Tethrin::EnumVerbs(IEnumOLEVERB** verbs)
@@ -150,8 +150,8 @@ STDMETHODIMP Tethrin::GetClassInfo(ITypeInfo** info)
     if (!info)
         return E_POINTER;
     *info = nullptr;
-    Microsoft::WRL::ComPtr<ITypeLib> library;
-    const HRESULT hr = com::Guarded([&library] { return server::LoadOwnTypeLib(&library); });
+    handles::ComPtr<ITypeLib> library;
+    const HRESULT hr = com::Guarded([&library] { return server::LoadOwnTypeLib(library.put()); });
     return FAILED(hr) ? hr : library->GetTypeInfoOfGuid(kClassId, info);
 }
 

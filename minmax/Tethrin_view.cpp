@@ -58,7 +58,7 @@ HWND CreateLabelWindow(HWND parent, const RECT& position)
 // not say, so that the control then stays invisible.
 bool Tethrin::UserMode() const
 {
-    Microsoft::WRL::ComPtr<IDispatch> ambient;
+    handles::ComPtr<IDispatch> ambient;
     if (!clientSite_ || FAILED(clientSite_.As(&ambient)))
         return true;
     VARIANT value;
@@ -81,8 +81,8 @@ HRESULT Tethrin::InPlaceActivate(IOleClientSite* site)
     }
     if (!site)
         return E_UNEXPECTED;
-    Microsoft::WRL::ComPtr<IOleInPlaceSite> inPlace;
-    HRESULT hr = site->QueryInterface(IID_IOleInPlaceSite, reinterpret_cast<void**>(inPlace.GetAddressOf()));
+    handles::ComPtr<IOleInPlaceSite> inPlace;
+    HRESULT hr = site->QueryInterface(IID_IOleInPlaceSite, inPlace.put_void());
     if (FAILED(hr))
         return hr;
     if (inPlace->CanInPlaceActivate() != S_OK)
@@ -91,13 +91,13 @@ HRESULT Tethrin::InPlaceActivate(IOleClientSite* site)
     hr = inPlace->GetWindow(&parent);
     if (FAILED(hr))
         return hr;
-    Microsoft::WRL::ComPtr<IOleInPlaceFrame> frame;
-    Microsoft::WRL::ComPtr<IOleInPlaceUIWindow> document;
+    handles::ComPtr<IOleInPlaceFrame> frame;
+    handles::ComPtr<IOleInPlaceUIWindow> document;
     RECT position{};
     RECT clip{};
     OLEINPLACEFRAMEINFO info{};
     info.cb = sizeof info;
-    hr = inPlace->GetWindowContext(&frame, &document, &position, &clip, &info);
+    hr = inPlace->GetWindowContext(frame.put(), document.put(), &position, &clip, &info);
     if (FAILED(hr))
         return hr;
     hr = inPlace->OnInPlaceActivate();
@@ -193,7 +193,7 @@ STDMETHODIMP Tethrin::InPlaceDeactivate()
         return S_OK;
     DestroyWindow(window_);
     window_ = nullptr;
-    const Microsoft::WRL::ComPtr<IOleInPlaceSite> site = std::move(inPlaceSite_);
+    const handles::ComPtr<IOleInPlaceSite> site = std::move(inPlaceSite_);
     if (site)
         site->OnInPlaceDeactivate();
     return S_OK;

@@ -6,9 +6,9 @@
 
 namespace tethrin {
 
-std::vector<Microsoft::WRL::ComPtr<IUnknown>> ConnectionPoint::Sinks() const
+std::vector<handles::ComPtr<IUnknown>> ConnectionPoint::Sinks() const
 {
-    std::vector<Microsoft::WRL::ComPtr<IUnknown>> sinks;
+    std::vector<handles::ComPtr<IUnknown>> sinks;
     sinks.reserve(sinks_.size());
     for (const auto& entry : sinks_)
         sinks.push_back(entry.second);
@@ -39,8 +39,8 @@ STDMETHODIMP ConnectionPoint::Advise(IUnknown* sink, DWORD* cookie)
     *cookie = 0;
     if (!sink)
         return E_POINTER;
-    Microsoft::WRL::ComPtr<IUnknown> typed;
-    if (FAILED(sink->QueryInterface(iid_, reinterpret_cast<void**>(typed.GetAddressOf()))))
+    handles::ComPtr<IUnknown> typed;
+    if (FAILED(sink->QueryInterface(iid_, typed.put_void())))
         return CONNECT_E_CANNOTCONNECT;
     // The cookie is handed out only once the sink is kept.
     return com::Guarded([&] {

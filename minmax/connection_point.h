@@ -3,10 +3,10 @@
 #pragma once
 
 #include "com/object.h"
+#include "handles/com_ptr.h"
 
 #include <ocidl.h>
 #include <olectl.h>
-#include <wrl/client.h>
 
 #include <utility>
 #include <vector>
@@ -18,7 +18,7 @@ public:
     ConnectionPoint(IConnectionPointContainer& owner, const IID& iid) : Part(owner), owner_(owner), iid_(iid) {}
 
     // The connected sinks, as a copy, so that a sink may disconnect while it is called.
-    std::vector<Microsoft::WRL::ComPtr<IUnknown>> Sinks() const;
+    std::vector<handles::ComPtr<IUnknown>> Sinks() const;
 
     STDMETHODIMP GetConnectionInterface(IID* iid) override;
     STDMETHODIMP GetConnectionPointContainer(IConnectionPointContainer** container) override;
@@ -30,7 +30,7 @@ private:
     IConnectionPointContainer& owner_;
     const IID iid_;
     DWORD lastCookie_ = 0;
-    std::vector<std::pair<DWORD, Microsoft::WRL::ComPtr<IUnknown>>> sinks_;
+    std::vector<std::pair<DWORD, handles::ComPtr<IUnknown>>> sinks_;
 };
 
 } // namespace tethrin

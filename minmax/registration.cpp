@@ -4,9 +4,10 @@
 #include "tethrin_ids.h"
 
 #include "com/guarded.h"
+#include "handles/com_ptr.h"
+#include "handles/owned.h"
 
 #include <olectl.h>
-#include <wrl/client.h>
 
 #include <string>
 
@@ -41,17 +42,16 @@ struct Entry {
 
 bool Write(const Entry& entry)
 {
-    HKEY key = nullptr;
+    handles::Key key;
     if (RegCreateKeyExW(HKEY_CLASSES_ROOT, entry.key.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                        KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS)
+                        KEY_SET_VALUE, nullptr, key.put(), nullptr) != ERROR_SUCCESS)
         return false;
     LSTATUS status = ERROR_SUCCESS;
     if (entry.hasValue) {
         const DWORD bytes = static_cast<DWORD>((entry.value.size() + 1) * sizeof(wchar_t));
-        status = RegSetValueExW(key, entry.name, 0, REG_SZ,
+        status = RegSetValueExW(key.get(), entry.name, 0, REG_SZ,
                                 reinterpret_cast<const BYTE*>(entry.value.c_str()), bytes);
     }
-    RegCloseKey(key);
     return status == ERROR_SUCCESS;
 }
 
@@ -71,9 +71,8 @@ bool DeleteClassKeys(const std::wstring& classKey)
 
 bool TypeLibRegistered()
 {
-    BSTR path = nullptr;
-    const HRESULT hr = QueryPathOfRegTypeLib(kLibraryId, kLibraryMajor, kLibraryMinor, kLibraryLocale, &path);
-    SysFreeString(path);
+    handles::Bstr path;
+    const HRESULT hr = QueryPathOfRegTypeLib(kLibraryId, kLibraryMajor, kLibraryMinor, kLibraryLocale, path.put());
     return SUCCEEDED(hr);
 }
 
@@ -104,8 +103,8 @@ HRESULT RegisterServer()
         {kProgId, nullptr, kClassName},
         {std::wstring(kProgId) + L"\\CLSID", nullptr, Text(kClassId)},
     };
-    Microsoft::WRL::ComPtr<ITypeLib> library;
-    if (FAILED(server::LoadOwnTypeLib(&library)))
+    handles::ComPtr<ITypeLib> library;
+    if (FAILED(server::LoadOwnTypeLib(library.put())))
         return SELFREG_E_TYPELIB;
 
     // Start from nothing, so that registering again leaves one registration.
@@ -117,7 +116,7 @@ HRESULT RegisterServer()
             return SELFREG_E_CLASS;
         }
 
-    if (FAILED(RegisterTypeLib(library.Get(), path.data(), nullptr))) {
+    if (FAILED(RegisterTypeLib(library.get(), path.data(), nullptr))) {
         DeleteClassKeys(clsid);
         return SELFREG_E_TYPELIB;
     }

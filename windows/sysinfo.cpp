@@ -3,6 +3,7 @@
 #include "windows/frmAbout.h"
 
 #include "forms/dialogs.h"
+#include "handles/owned.h"
 
 #include <cstring>
 #include <vector>
@@ -39,9 +40,8 @@ bool StartProgram(const std::wstring& path) {
     PROCESS_INFORMATION pi = {};
     if (!CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
         return false;
+    const handles::Handle thread(pi.hThread), process(pi.hProcess);
     AllowSetForegroundWindow(pi.dwProcessId);   // its window may take the focus
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
     return true;
 }
 
@@ -64,23 +64,21 @@ void frmAbout::StartSysInfo() {
 bool frmAbout::GetKeyValue(HKEY KeyRoot, const std::string& KeyName, const std::string& SubKeyRef,
                            std::wstring& KeyVal, bool* readError) {
     if (readError) *readError = false;
-    HKEY key = nullptr;
-    if (RegOpenKeyExA(KeyRoot, KeyName.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) {
+    handles::Key key;
+    if (RegOpenKeyExA(KeyRoot, KeyName.c_str(), 0, KEY_READ, key.put()) != ERROR_SUCCESS) {
         KeyVal.clear();
         return false;
     }
     char buffer[1024] = {};
     DWORD size = sizeof(buffer), type = 0;
-    if (RegQueryValueExA(key, SubKeyRef.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size) !=
+    if (RegQueryValueExA(key.get(), SubKeyRef.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size) !=
         ERROR_SUCCESS) {
         KeyVal.clear();   // no such value, or one longer than the buffer
-        RegCloseKey(key);
         return false;
     }
     const void* end = std::memchr(buffer, 0, sizeof(buffer));
     if (!end) {
         // The whole buffer without an end: not a text we can take.
-        RegCloseKey(key);
         if (readError) *readError = true;
         return false;
     }
@@ -97,6 +95,5 @@ bool frmAbout::GetKeyValue(HKEY KeyRoot, const std::string& KeyName, const std::
     default:
         break;   // expandable text and every other type leave KeyVal as it was
     }
-    RegCloseKey(key);
     return true;
 }

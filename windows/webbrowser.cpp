@@ -1,13 +1,12 @@
 #include "windows/webbrowser.h"
 
+#include "handles/owned.h"
+
 #include <exdispid.h>
 
 namespace {
-// Takes a string the control allocated, freeing it.
-std::wstring Take(BSTR s) {
-    std::wstring text = s ? std::wstring(s, SysStringLen(s)) : std::wstring();
-    SysFreeString(s);
-    return text;
+std::wstring Text(const handles::Bstr& s) {
+    return s ? std::wstring(s.get(), SysStringLen(s.get())) : std::wstring();
 }
 } // namespace
 
@@ -30,13 +29,11 @@ HRESULT WebBrowser::Create(const forms::Parent& parent, float left, float top, f
 
 HRESULT WebBrowser::Navigate(const std::wstring& address) {
     if (!browser_) return E_UNEXPECTED;
-    BSTR url = SysAllocStringLen(address.data(), static_cast<UINT>(address.size()));
+    const handles::Bstr url(SysAllocStringLen(address.data(), static_cast<UINT>(address.size())));
     if (!url) return E_OUTOFMEMORY;
     VARIANT none;
     VariantInit(&none);
-    const HRESULT hr = browser_->Navigate(url, &none, &none, &none, &none);
-    SysFreeString(url);
-    return hr;
+    return browser_->Navigate(url.get(), &none, &none, &none, &none);
 }
 
 HRESULT WebBrowser::GoBack() { return browser_ ? browser_->GoBack() : E_UNEXPECTED; }
@@ -54,16 +51,16 @@ HRESULT WebBrowser::Busy(bool& busy) {
 
 HRESULT WebBrowser::LocationName(std::wstring& name) {
     if (!browser_) return E_UNEXPECTED;
-    BSTR s = nullptr;
-    const HRESULT hr = browser_->get_LocationName(&s);
-    if (SUCCEEDED(hr)) name = Take(s);
+    handles::Bstr s;
+    const HRESULT hr = browser_->get_LocationName(s.put());
+    if (SUCCEEDED(hr)) name = Text(s);
     return hr;
 }
 
 HRESULT WebBrowser::LocationURL(std::wstring& url) {
     if (!browser_) return E_UNEXPECTED;
-    BSTR s = nullptr;
-    const HRESULT hr = browser_->get_LocationURL(&s);
-    if (SUCCEEDED(hr)) url = Take(s);
+    handles::Bstr s;
+    const HRESULT hr = browser_->get_LocationURL(s.put());
+    if (SUCCEEDED(hr)) url = Text(s);
     return hr;
 }

@@ -3,6 +3,7 @@
 // class identifier, active in place, driven through IWebBrowser2, with its
 // DownloadComplete and NavigateComplete2 events.
 #include "forms/olecontrol.h"
+#include "handles/com_ptr.h"
 #include "windows/browser_control.h"
 
 #include <exdisp.h>
@@ -26,5 +27,5 @@ public:
 private:
     CLSID classId_;
     forms::OleControl host_;
-    forms::ComPtr<IWebBrowser2> browser_;
+    handles::ComPtr<IWebBrowser2> browser_;
 };

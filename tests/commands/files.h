@@ -1,7 +1,7 @@
 #pragma once
 // Files for the map command tests: maps written to disk and pixel-by-pixel
 // comparisons.
-#include "forms/handles.h"
+#include "handles/owned.h"
 #include "forms/picture.h"
 #include "tests/support/files.h"
 

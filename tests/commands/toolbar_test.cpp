@@ -4,7 +4,7 @@
 #include "tests/support/main_window.h"
 
 #include "app/resources.h"
-#include "forms/handles.h"
+#include "handles/owned.h"
 
 #include <commctrl.h>
 
@@ -111,8 +111,8 @@ TEST_F(Toolbar, ImageListHoldsTheNinePicturesWithLightGreyTransparent) {
     // Each picture drawn over magenta: light grey lets the magenta through,
     // every other pixel is the picture's own.
     auto target = forms::Bitmap::Create(16, 16, RGB(255, 0, 255));
-    forms::MemoryDC dc(CreateCompatibleDC(nullptr));
-    forms::Selected s(dc.get(), target->handle());
+    handles::MemoryDC dc(CreateCompatibleDC(nullptr));
+    handles::Selected s(dc.get(), target->handle());
     for (int image = 0; image < 9; ++image) {
         target->fill(RGB(255, 0, 255));
         ImageList_Draw(images, image, dc.get(), 0, 0, ILD_TRANSPARENT);

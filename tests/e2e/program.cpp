@@ -1,6 +1,7 @@
 #include "tests/e2e/program.h"
 
 #include "forms/bars.h"
+#include "handles/owned.h"
 #include "tests/support/files.h"
 
 #include <commctrl.h>
@@ -61,11 +62,10 @@ LPARAM At(int x, int y) { return MAKELPARAM(static_cast<WORD>(x), static_cast<WO
 
 std::wstring ProgramPath() {
     int argc = 0;
-    LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+    const handles::Local<LPWSTR> argv(CommandLineToArgvW(GetCommandLineW(), &argc));
     std::wstring path;
     for (int i = 1; i < argc; ++i)
-        if (std::wstring(argv[i]).rfind(L"--", 0) != 0) path = argv[i];
-    LocalFree(argv);
+        if (std::wstring(argv.get()[i]).rfind(L"--", 0) != 0) path = argv.get()[i];
     if (!path.empty() && path[0] == L'/') {
         for (auto& c : path)
             if (c == L'/') c = L'\\';

@@ -1,6 +1,6 @@
 #include "tests/editing/editing.h"
 
-#include "forms/handles.h"
+#include "handles/owned.h"
 
 #include <algorithm>
 

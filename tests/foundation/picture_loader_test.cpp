@@ -3,6 +3,8 @@
 // byte beyond the file, also with the file's last byte flush against a page
 // that cannot be read.
 #include "forms/picture.h"
+#include "handles/com_ptr.h"
+#include "handles/owned.h"
 #include "forms/handles.h"
 #include "tests/support/files.h"
 #include "tests/support/main_window.h"
@@ -159,11 +161,11 @@ std::string Gif(bool trailer) {
 // few levels of their grey.
 const uint8_t kGreys[4] = {0x20, 0x60, 0xA0, 0xE0};  // top left, top right, bottom right, bottom left
 std::string Jpeg() {
-    forms::ComPtr<IWICImagingFactory> factory;
-    forms::ComPtr<IStream> stream;
-    forms::ComPtr<IWICBitmapEncoder> encoder;
-    forms::ComPtr<IWICBitmapFrameEncode> frame;
-    forms::ComPtr<IPropertyBag2> options;
+    handles::ComPtr<IWICImagingFactory> factory;
+    handles::ComPtr<IStream> stream;
+    handles::ComPtr<IWICBitmapEncoder> encoder;
+    handles::ComPtr<IWICBitmapFrameEncode> frame;
+    handles::ComPtr<IPropertyBag2> options;
     std::string pixels(16 * 16 * 3, '\0');
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x) {

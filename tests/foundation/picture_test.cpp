@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "forms/handles.h"
+#include "handles/owned.h"
 
 namespace {
 std::unique_ptr<forms::Bitmap> Pattern(int w, int h) {

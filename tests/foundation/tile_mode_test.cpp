@@ -3,7 +3,7 @@
 #include "tests/support/files.h"
 #include "tests/support/main_window.h"
 
-#include "forms/handles.h"
+#include "handles/owned.h"
 
 namespace {
 constexpr uint32_t kBack = 0x123456;   // what the map holds before each case

@@ -1,7 +1,7 @@
 #pragma once
 // A file's bytes read and written as they are, and wide text narrowed for the
 // messages of failed checks: the helpers every test program shares.
-#include "forms/handles.h"
+#include "handles/owned.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +16,9 @@ inline std::string Narrow(const std::wstring& s) {
 
 // The bytes of a file, empty when it cannot be read.
 inline std::string ReadBytes(const std::wstring& path) {
-    forms::File f(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    handles::File f(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
     LARGE_INTEGER size = {};
-    if (!f.ok() || !GetFileSizeEx(f.get(), &size)) return {};
+    if (!f || !GetFileSizeEx(f.get(), &size)) return {};
     std::string s(size_t(size.QuadPart), '\0');
     DWORD got = 0;
     if (!s.empty() && !ReadFile(f.get(), &s[0], DWORD(s.size()), &got, nullptr)) got = 0;
@@ -28,7 +28,7 @@ inline std::string ReadBytes(const std::wstring& path) {
 
 // Writes bytes to a file as they are; fails the test when it cannot.
 inline void WriteBytes(const std::wstring& path, const std::string& bytes) {
-    forms::File f(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    handles::File f(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     ASSERT_TRUE(f.ok()) << Narrow(path);
     DWORD written = 0;
     ASSERT_TRUE(WriteFile(f.get(), bytes.data(), DWORD(bytes.size()), &written, nullptr)) << Narrow(path);

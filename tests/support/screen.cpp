@@ -1,6 +1,7 @@
 #include "tests/support/screen.h"
 
 #include "forms/form.h"
+#include "handles/owned.h"
 
 #include <cstring>
 
@@ -59,13 +60,12 @@ forms::Picture ClientArea(HWND window) {
     ClientToScreen(window, &origin);
     auto shot = forms::Bitmap::Create(c.right > 0 ? c.right : 1, c.bottom > 0 ? c.bottom : 1, 0);
     if (!shot) return {};
-    HDC screenDc = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screenDc);
-    HGDIOBJ old = SelectObject(memory, shot->handle());
-    BitBlt(memory, 0, 0, shot->width(), shot->height(), screenDc, origin.x, origin.y, SRCCOPY);
-    SelectObject(memory, old);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screenDc);
+    {
+        const handles::ScreenDC screen;
+        const handles::MemoryDC memory(CreateCompatibleDC(screen.get()));
+        const handles::Selected target(memory.get(), shot->handle());
+        BitBlt(memory.get(), 0, 0, shot->width(), shot->height(), screen.get(), origin.x, origin.y, SRCCOPY);
+    }
     GdiFlush();
     for (int y = 0; y < shot->height(); ++y)
         for (int x = 0; x < shot->width(); ++x) shot->row(y)[x] &= 0xFFFFFFu;

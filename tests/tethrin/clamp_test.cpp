@@ -17,16 +17,16 @@ protected:
 
     void SetLimits(float minWidth, float minHeight, float maxWidth, float maxHeight)
     {
-        ASSERT_EQ(S_OK, Put(control.Get(), kDispMinWidth, Single(minWidth)));
-        ASSERT_EQ(S_OK, Put(control.Get(), kDispMinHeight, Single(minHeight)));
-        ASSERT_EQ(S_OK, Put(control.Get(), kDispMaxWidth, Single(maxWidth)));
-        ASSERT_EQ(S_OK, Put(control.Get(), kDispMaxHeight, Single(maxHeight)));
+        ASSERT_EQ(S_OK, Put(control.get(), kDispMinWidth, Single(minWidth)));
+        ASSERT_EQ(S_OK, Put(control.get(), kDispMinHeight, Single(minHeight)));
+        ASSERT_EQ(S_OK, Put(control.get(), kDispMaxWidth, Single(maxWidth)));
+        ASSERT_EQ(S_OK, Put(control.get(), kDispMaxHeight, Single(maxHeight)));
     }
 
     void Hook(const TestWindow& window)
     {
-        ASSERT_EQ(S_OK, PutHandle(control.Get(), window.hwnd()));
-        ASSERT_EQ(S_OK, Put(control.Get(), kDispEnabled, Bool(VARIANT_TRUE)));
+        ASSERT_EQ(S_OK, PutHandle(control.get(), window.hwnd()));
+        ASSERT_EQ(S_OK, Put(control.get(), kDispEnabled, Bool(VARIANT_TRUE)));
         ASSERT_TRUE(window.Hooked());
     }
 
@@ -182,23 +182,23 @@ TEST_F(Clamp, HookLifecycle)
         SCOPED_TRACE(c.what);
         TestWindow a;
         TestWindow b;
-        ResetState(control.Get());
+        ResetState(control.get());
         auto handle = [&](Target t) { return t == Target::A ? a.hwnd() : t == Target::B ? b.hwnd() : nullptr; };
         int number = 0;
         for (const Step& step : c.steps) {
             SCOPED_TRACE("step " + std::to_string(++number));
             if (step.property == Step::Formhwnd)
-                ASSERT_EQ(S_OK, PutHandle(control.Get(), handle(step.window)));
+                ASSERT_EQ(S_OK, PutHandle(control.get(), handle(step.window)));
             else
-                ASSERT_EQ(S_OK, Put(control.Get(), kDispEnabled, Bool(step.flag)));
+                ASSERT_EQ(S_OK, Put(control.get(), kDispEnabled, Bool(step.flag)));
             EXPECT_EQ(step.hooked == Target::A, a.Hooked());
             EXPECT_EQ(step.hooked == Target::B, b.Hooked());
             VARIANT enabled;
-            ASSERT_EQ(S_OK, Get(control.Get(), kDispEnabled, &enabled));
+            ASSERT_EQ(S_OK, Get(control.get(), kDispEnabled, &enabled));
             EXPECT_EQ(VT_BOOL, enabled.vt);
             EXPECT_EQ(step.enabled, enabled.boolVal);
         }
-        ResetState(control.Get());
+        ResetState(control.get());
         EXPECT_FALSE(a.Hooked());
         EXPECT_FALSE(b.Hooked());
     }
@@ -209,10 +209,10 @@ TEST_F(Clamp, HookingAHandleThatIsNoWindowLeavesNothingHooked)
     TestWindow window;
     const HWND gone = [] { TestWindow w; return w.hwnd(); }();
     ASSERT_FALSE(IsWindow(gone));
-    ASSERT_EQ(S_OK, Put(control.Get(), kDispEnabled, Bool(VARIANT_TRUE)));
-    ASSERT_EQ(S_OK, PutHandle(control.Get(), gone));
+    ASSERT_EQ(S_OK, Put(control.get(), kDispEnabled, Bool(VARIANT_TRUE)));
+    ASSERT_EQ(S_OK, PutHandle(control.get(), gone));
     // Not hooked: the next Formhwnd hooks the new window at once.
-    ASSERT_EQ(S_OK, PutHandle(control.Get(), window.hwnd()));
+    ASSERT_EQ(S_OK, PutHandle(control.get(), window.hwnd()));
     EXPECT_TRUE(window.Hooked());
 }
 
@@ -226,21 +226,21 @@ TEST_F(Clamp, InstancesShareOneHookAndTheLastOneTakesItAlong)
 
     // The second instance sees the first one's state and moves its hook.
     VARIANT handle;
-    ASSERT_EQ(S_OK, Get(second.Get(), kDispFormhwnd, &handle));
+    ASSERT_EQ(S_OK, Get(second.get(), kDispFormhwnd, &handle));
     EXPECT_EQ(static_cast<LONG>(reinterpret_cast<LONG_PTR>(a.hwnd())), handle.lVal);
-    ASSERT_EQ(S_OK, PutHandle(second.Get(), b.hwnd()));
+    ASSERT_EQ(S_OK, PutHandle(second.get(), b.hwnd()));
     EXPECT_FALSE(a.Hooked());
     EXPECT_TRUE(b.Hooked());
 
-    second.Reset();
+    second.reset();
     EXPECT_TRUE(b.Hooked()) << "destroying one of two instances unhooked";
-    control.Reset();
+    control.reset();
     EXPECT_FALSE(b.Hooked()) << "the last instance left its hook behind";
 
     // The flag survives in the shared state, as the next instance sees it.
     control = NewControl();
     VARIANT enabled;
-    ASSERT_EQ(S_OK, Get(control.Get(), kDispEnabled, &enabled));
+    ASSERT_EQ(S_OK, Get(control.get(), kDispEnabled, &enabled));
     EXPECT_EQ(VARIANT_TRUE, enabled.boolVal);
 }
 

@@ -21,21 +21,21 @@ TEST(ClassFactory, CreatesControlsButNoAggregates)
 {
     ComPtr<IClassFactory> factory;
     ASSERT_EQ(S_OK, TheOcx().DllGetClassObject(kClassId, IID_IClassFactory,
-                                              reinterpret_cast<void**>(factory.GetAddressOf())));
+                                              factory.put_void()));
     ComPtr<IUnknown> control;
-    ASSERT_EQ(S_OK, factory->CreateInstance(nullptr, kInterfaceId, reinterpret_cast<void**>(control.GetAddressOf())));
+    ASSERT_EQ(S_OK, factory->CreateInstance(nullptr, kInterfaceId, control.put_void()));
     ComPtr<IUnknown> inner;
     EXPECT_EQ(CLASS_E_NOAGGREGATION,
-              factory->CreateInstance(control.Get(), IID_IUnknown, reinterpret_cast<void**>(inner.GetAddressOf())));
+              factory->CreateInstance(control.get(), IID_IUnknown, inner.put_void()));
     EXPECT_EQ(E_NOINTERFACE,
-              factory->CreateInstance(nullptr, IID_IClassFactory, reinterpret_cast<void**>(inner.GetAddressOf())));
+              factory->CreateInstance(nullptr, IID_IClassFactory, inner.put_void()));
 }
 
 TEST(ClassFactory, CanUnloadOnlyWithoutControlsAndLocks)
 {
     const Ocx& ocx = TheOcx();
     ComPtr<IClassFactory> factory;
-    ASSERT_EQ(S_OK, ocx.DllGetClassObject(kClassId, IID_IClassFactory, reinterpret_cast<void**>(factory.GetAddressOf())));
+    ASSERT_EQ(S_OK, ocx.DllGetClassObject(kClassId, IID_IClassFactory, factory.put_void()));
     ASSERT_EQ(S_OK, ocx.DllCanUnloadNow());
 
     ASSERT_EQ(S_OK, factory->LockServer(TRUE));
@@ -44,12 +44,12 @@ TEST(ClassFactory, CanUnloadOnlyWithoutControlsAndLocks)
     ComPtr<IDispatch> second = NewControl();
     ASSERT_EQ(S_OK, factory->LockServer(FALSE));
     EXPECT_EQ(S_FALSE, ocx.DllCanUnloadNow());
-    first.Reset();
+    first.reset();
     EXPECT_EQ(S_FALSE, ocx.DllCanUnloadNow());
     ComPtr<IDispatch> another = second; // one control, two references
-    second.Reset();
+    second.reset();
     EXPECT_EQ(S_FALSE, ocx.DllCanUnloadNow());
-    another.Reset();
+    another.reset();
     EXPECT_EQ(S_OK, ocx.DllCanUnloadNow());
 }
 

@@ -5,6 +5,7 @@
 #include "tethrin_ids.h"
 
 #include "com/object.h"
+#include "handles/owned.h"
 
 #include <gtest/gtest.h>
 
@@ -25,21 +26,18 @@ HFONT LabelFont() { return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
 
 SIZE LabelPixels()
 {
-    HDC screen = GetDC(nullptr);
-    const HGDIOBJ old = SelectObject(screen, LabelFont());
+    const handles::ScreenDC screen;
+    const handles::Selected font(screen.get(), LabelFont());
     RECT text{};
-    DrawTextW(screen, kCaption, -1, &text, kFormat | DT_CALCRECT);
-    SelectObject(screen, old);
-    ReleaseDC(nullptr, screen);
+    DrawTextW(screen.get(), kCaption, -1, &text, kFormat | DT_CALCRECT);
     return {text.right, text.bottom};
 }
 
 SIZEL LabelHimetric()
 {
-    HDC screen = GetDC(nullptr);
-    const int dpiX = GetDeviceCaps(screen, LOGPIXELSX);
-    const int dpiY = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
+    const handles::ScreenDC screen;
+    const int dpiX = GetDeviceCaps(screen.get(), LOGPIXELSX);
+    const int dpiY = GetDeviceCaps(screen.get(), LOGPIXELSY);
     const SIZE pixels = LabelPixels();
     return {MulDiv(pixels.cx, 2540, dpiX), MulDiv(pixels.cy, 2540, dpiY)};
 }
@@ -277,9 +275,8 @@ std::vector<DWORD> ScreenPixels(HWND window, SIZE size)
     Dib copy(size.cx, size.cy);
     POINT origin{0, 0};
     ClientToScreen(window, &origin);
-    HDC screen = GetDC(nullptr);
-    BitBlt(copy.dc(), 0, 0, size.cx, size.cy, screen, origin.x, origin.y, SRCCOPY);
-    ReleaseDC(nullptr, screen);
+    const handles::ScreenDC screen;
+    BitBlt(copy.dc(), 0, 0, size.cx, size.cy, screen.get(), origin.x, origin.y, SRCCOPY);
     return copy.Pixels();
 }
 
@@ -302,8 +299,8 @@ TEST_F(Designer, ActiveInPlaceItShowsItsLabelAndTellsItsRealPlace)
     ComPtr<DesignSite> site;
     site.Attach(new DesignSite(designer.hwnd, asked, false));
     ComPtr<IOleObject> object = Object();
-    ASSERT_EQ(S_OK, object->SetClientSite(site.Get()));
-    ASSERT_EQ(S_OK, object->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, site.Get(), 0, designer.hwnd, &asked));
+    ASSERT_EQ(S_OK, object->SetClientSite(site.get()));
+    ASSERT_EQ(S_OK, object->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, site.get(), 0, designer.hwnd, &asked));
 
     const SIZE label = LabelPixels();
     const RECT real{12, 16, 12 + label.cx, 16 + label.cy};
@@ -351,8 +348,8 @@ TEST_F(Designer, AtRunTimeItHasNoWindow)
     ComPtr<DesignSite> site;
     site.Attach(new DesignSite(host.hwnd, asked, true));
     ComPtr<IOleObject> object = Object();
-    ASSERT_EQ(S_OK, object->SetClientSite(site.Get()));
-    ASSERT_EQ(S_OK, object->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, site.Get(), 0, host.hwnd, &asked));
+    ASSERT_EQ(S_OK, object->SetClientSite(site.get()));
+    ASSERT_EQ(S_OK, object->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, site.get(), 0, host.hwnd, &asked));
     ComPtr<IOleInPlaceObject> inPlace;
     ASSERT_EQ(S_OK, control.As(&inPlace));
     HWND window = nullptr;

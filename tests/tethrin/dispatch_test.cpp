@@ -33,9 +33,9 @@ TEST_F(Dispatch, EveryPropertyReadsBackWhatWasWritten)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        ASSERT_EQ(S_OK, Put(control.Get(), c.id, c.value));
+        ASSERT_EQ(S_OK, Put(control.get(), c.id, c.value));
         VARIANT read;
-        ASSERT_EQ(S_OK, Get(control.Get(), c.id, &read));
+        ASSERT_EQ(S_OK, Get(control.get(), c.id, &read));
         EXPECT_EQ(c.value.vt, read.vt);
         if (c.value.vt == VT_R4)
             EXPECT_EQ(c.value.fltVal, read.fltVal);
@@ -51,10 +51,10 @@ TEST_F(Dispatch, ArgumentsAreConvertedToTheDeclaredTypes)
     VARIANT text;
     text.vt = VT_BSTR;
     text.bstrVal = SysAllocString(L"1600");
-    EXPECT_EQ(S_OK, Put(control.Get(), kDispMaxWidth, text));
+    EXPECT_EQ(S_OK, Put(control.get(), kDispMaxWidth, text));
     SysFreeString(text.bstrVal);
     VARIANT read;
-    ASSERT_EQ(S_OK, Get(control.Get(), kDispMaxWidth, &read));
+    ASSERT_EQ(S_OK, Get(control.get(), kDispMaxWidth, &read));
     EXPECT_EQ(VT_R4, read.vt);
     EXPECT_EQ(1600.0f, read.fltVal);
 }
@@ -64,8 +64,8 @@ TEST_F(Dispatch, UnknownIdentifierIsMemberNotFound)
     for (DISPID id : {DISPID{1}, DISPID{0x68030006}, DISPID{0x60030008}, DISPID{DISPID_VALUE}}) {
         SCOPED_TRACE(id);
         VARIANT value;
-        EXPECT_EQ(DISP_E_MEMBERNOTFOUND, Get(control.Get(), id, &value));
-        EXPECT_EQ(DISP_E_MEMBERNOTFOUND, Put(control.Get(), id, Long(1)));
+        EXPECT_EQ(DISP_E_MEMBERNOTFOUND, Get(control.get(), id, &value));
+        EXPECT_EQ(DISP_E_MEMBERNOTFOUND, Put(control.get(), id, Long(1)));
     }
 }
 
@@ -98,7 +98,7 @@ TEST_F(Dispatch, TypeInfoIsTheInterfaceOfTheTypeLibrary)
     ASSERT_EQ(S_OK, control->GetTypeInfoCount(&count));
     EXPECT_EQ(1u, count);
     ComPtr<ITypeInfo> info;
-    ASSERT_EQ(S_OK, control->GetTypeInfo(0, LOCALE_USER_DEFAULT, &info));
+    ASSERT_EQ(S_OK, control->GetTypeInfo(0, LOCALE_USER_DEFAULT, info.put()));
     TYPEATTR* attr = nullptr;
     ASSERT_EQ(S_OK, info->GetTypeAttr(&attr));
     EXPECT_TRUE(IsEqualGUID(kInterfaceId, attr->guid));
@@ -110,23 +110,23 @@ TEST_F(Dispatch, LimitSettersNotifyTheHostAndOthersDoNot)
     ComPtr<IConnectionPointContainer> container;
     ASSERT_EQ(S_OK, control.As(&container));
     ComPtr<IConnectionPoint> point;
-    ASSERT_EQ(S_OK, container->FindConnectionPoint(IID_IPropertyNotifySink, &point));
+    ASSERT_EQ(S_OK, container->FindConnectionPoint(IID_IPropertyNotifySink, point.put()));
     NoticeSink sink;
     DWORD cookie = 0;
     ASSERT_EQ(S_OK, point->Advise(&sink, &cookie));
 
     TestWindow window;
-    ASSERT_EQ(S_OK, PutHandle(control.Get(), window.hwnd()));
-    ASSERT_EQ(S_OK, Put(control.Get(), kDispEnabled, Bool(VARIANT_TRUE)));
-    ASSERT_EQ(S_OK, Put(control.Get(), kDispMaxHeight, Single(1200)));
-    ASSERT_EQ(S_OK, Put(control.Get(), kDispMinWidth, Single(490)));
-    ASSERT_EQ(S_OK, Put(control.Get(), kDispMaxWidth, Single(1600)));
-    ASSERT_EQ(S_OK, Put(control.Get(), kDispMinHeight, Single(490)));
+    ASSERT_EQ(S_OK, PutHandle(control.get(), window.hwnd()));
+    ASSERT_EQ(S_OK, Put(control.get(), kDispEnabled, Bool(VARIANT_TRUE)));
+    ASSERT_EQ(S_OK, Put(control.get(), kDispMaxHeight, Single(1200)));
+    ASSERT_EQ(S_OK, Put(control.get(), kDispMinWidth, Single(490)));
+    ASSERT_EQ(S_OK, Put(control.get(), kDispMaxWidth, Single(1600)));
+    ASSERT_EQ(S_OK, Put(control.get(), kDispMinHeight, Single(490)));
     EXPECT_EQ((std::vector<DISPID>{kDispMaxHeight, kDispMinWidth, kDispMaxWidth, kDispMinHeight}), sink.changed);
 
     ASSERT_EQ(S_OK, point->Unadvise(cookie));
     EXPECT_EQ(CONNECT_E_NOCONNECTION, point->Unadvise(cookie));
-    ASSERT_EQ(S_OK, Put(control.Get(), kDispMinWidth, Single(1)));
+    ASSERT_EQ(S_OK, Put(control.get(), kDispMinWidth, Single(1)));
     EXPECT_EQ(4u, sink.changed.size()) << "a disconnected sink was told";
     EXPECT_EQ(1u, sink.references) << "the control kept a reference to the sink";
 }
@@ -140,7 +140,7 @@ TEST_F(Dispatch, ClassInfoNamesTheDefaultSource)
     EXPECT_TRUE(IsEqualGUID(kEventsId, source));
 
     ComPtr<ITypeInfo> info;
-    ASSERT_EQ(S_OK, classInfo->GetClassInfo(&info));
+    ASSERT_EQ(S_OK, classInfo->GetClassInfo(info.put()));
     TYPEATTR* attr = nullptr;
     ASSERT_EQ(S_OK, info->GetTypeAttr(&attr));
     EXPECT_EQ(TKIND_COCLASS, attr->typekind);
@@ -151,11 +151,11 @@ TEST_F(Dispatch, ClassInfoNamesTheDefaultSource)
     ComPtr<IConnectionPointContainer> container;
     ASSERT_EQ(S_OK, control.As(&container));
     ComPtr<IConnectionPoint> point;
-    ASSERT_EQ(S_OK, container->FindConnectionPoint(kEventsId, &point));
+    ASSERT_EQ(S_OK, container->FindConnectionPoint(kEventsId, point.put()));
     IID iid{};
     ASSERT_EQ(S_OK, point->GetConnectionInterface(&iid));
     EXPECT_TRUE(IsEqualGUID(kEventsId, iid));
-    EXPECT_EQ(CONNECT_E_NOCONNECTION, container->FindConnectionPoint(IID_IDispatch, &point));
+    EXPECT_EQ(CONNECT_E_NOCONNECTION, container->FindConnectionPoint(IID_IDispatch, point.put()));
 }
 
 TEST_F(Dispatch, OleObjectStatusAndLabelSizedExtent)

@@ -58,10 +58,10 @@ ComPtr<IDispatch> NewControl()
     if (!ocx.DllGetClassObject)
         return control;
     EXPECT_EQ(S_OK, ocx.DllGetClassObject(kClassId, IID_IClassFactory,
-                                          reinterpret_cast<void**>(factory.GetAddressOf())));
+                                          factory.put_void()));
     if (factory) {
         EXPECT_EQ(S_OK, factory->CreateInstance(nullptr, IID_IDispatch,
-                                                reinterpret_cast<void**>(control.GetAddressOf())));
+                                                control.put_void()));
     }
     return control;
 }

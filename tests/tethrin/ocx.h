@@ -4,7 +4,8 @@
 
 #include <windows.h>
 #include <oaidl.h>
-#include <wrl/client.h>
+
+#include "handles/com_ptr.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@
 
 namespace tethrin::test {
 
-using Microsoft::WRL::ComPtr;
+using handles::ComPtr;
 
 // The four exports of the library.
 struct Ocx {
@@ -48,12 +49,12 @@ protected:
     {
         control = NewControl();
         ASSERT_TRUE(control);
-        ResetState(control.Get());
+        ResetState(control.get());
     }
     void TearDown() override
     {
         if (control)
-            ResetState(control.Get());
+            ResetState(control.get());
     }
     ComPtr<IDispatch> control;
 };

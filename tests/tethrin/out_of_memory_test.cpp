@@ -4,6 +4,8 @@
 // nothing, until the call goes through.
 #include "classes_root.h"
 #include "failing_allocation.h"
+#include "handles/com_ptr.h"
+#include "handles/owned.h"
 #include "message_box.h"
 #include "notice_sink.h"
 #include "tethrin_ids.h"
@@ -11,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <olectl.h>
-#include <wrl/client.h>
 
 #include <algorithm>
 #include <functional>
@@ -22,7 +23,7 @@
 namespace tethrin::test {
 namespace {
 
-using Microsoft::WRL::ComPtr;
+using handles::ComPtr;
 
 // Runs `call` with its first, second, ... allocation failed, `afterFailure`
 // checking each such run, until a run fails none. Returns how many runs
@@ -55,9 +56,9 @@ ComPtr<IDispatch> NewControl()
 {
     ComPtr<IClassFactory> factory;
     ComPtr<IDispatch> control;
-    EXPECT_EQ(S_OK, DllGetClassObject(kClassId, IID_IClassFactory, reinterpret_cast<void**>(factory.GetAddressOf())));
+    EXPECT_EQ(S_OK, DllGetClassObject(kClassId, IID_IClassFactory, factory.put_void()));
     if (factory) {
-        EXPECT_EQ(S_OK, factory->CreateInstance(nullptr, IID_IDispatch, reinterpret_cast<void**>(control.GetAddressOf())));
+        EXPECT_EQ(S_OK, factory->CreateInstance(nullptr, IID_IDispatch, control.put_void()));
     }
     return control;
 }
@@ -73,7 +74,7 @@ TEST(OutOfMemory, AdviseKeepsNoSinkAndGivesNoCookie)
         ComPtr<IConnectionPointContainer> container;
         ASSERT_EQ(S_OK, control.As(&container));
         ComPtr<IConnectionPoint> point;
-        ASSERT_EQ(S_OK, container->FindConnectionPoint(IID_IPropertyNotifySink, &point));
+        ASSERT_EQ(S_OK, container->FindConnectionPoint(IID_IPropertyNotifySink, point.put()));
         std::vector<NoticeSink> earlier(connectedBefore);
         std::vector<DWORD> cookies;
         for (NoticeSink& sink : earlier) {
@@ -161,10 +162,9 @@ void Dump(HKEY key, const std::wstring& path, std::vector<std::wstring>& lines)
     for (DWORD i = 0; i < keys; ++i) {
         DWORD length = static_cast<DWORD>(subkey.size());
         ASSERT_EQ(ERROR_SUCCESS, RegEnumKeyExW(key, i, subkey.data(), &length, nullptr, nullptr, nullptr, nullptr));
-        HKEY child = nullptr;
-        ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyExW(key, subkey.data(), 0, KEY_READ, &child));
-        Dump(child, path + L"\\" + std::wstring(subkey.data(), length), lines);
-        RegCloseKey(child);
+        handles::Key child;
+        ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyExW(key, subkey.data(), 0, KEY_READ, child.put()));
+        Dump(child.get(), path + L"\\" + std::wstring(subkey.data(), length), lines);
     }
 }
 
@@ -196,13 +196,12 @@ protected:
     }
     void SetValue(const std::wstring& key, const wchar_t* name, const std::wstring& value)
     {
-        HKEY opened = nullptr;
+        handles::Key opened;
         ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExW(classes, key.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
-                                                 &opened, nullptr));
+                                                 opened.put(), nullptr));
         if (name || !value.empty())
-            RegSetValueExW(opened, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+            RegSetValueExW(opened.get(), name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
                            static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
-        RegCloseKey(opened);
     }
     const std::vector<std::wstring> kNoChange;
 };

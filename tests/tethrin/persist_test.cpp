@@ -70,7 +70,7 @@ protected:
     float Limit(DISPID id)
     {
         VARIANT value;
-        EXPECT_EQ(S_OK, Get(control.Get(), id, &value));
+        EXPECT_EQ(S_OK, Get(control.get(), id, &value));
         return value.fltVal;
     }
     ComPtr<IPersistPropertyBag> persist;
@@ -80,7 +80,7 @@ TEST_F(Persist, SaveThenLoadRoundTripsTheFourLimits)
 {
     const float limits[] = {490.5f, 490, 1600, -1};
     for (int i = 0; i < 4; ++i)
-        ASSERT_EQ(S_OK, Put(control.Get(), kLimits[i], Single(limits[i])));
+        ASSERT_EQ(S_OK, Put(control.get(), kLimits[i], Single(limits[i])));
 
     RecordingBag bag;
     ASSERT_EQ(S_OK, persist->Save(&bag, TRUE, FALSE));
@@ -91,7 +91,7 @@ TEST_F(Persist, SaveThenLoadRoundTripsTheFourLimits)
         EXPECT_EQ(limits[i], bag.values[kOrder[i]].fltVal);
     }
 
-    ResetState(control.Get());
+    ResetState(control.get());
     ASSERT_EQ(S_OK, persist->Load(&bag, nullptr));
     EXPECT_EQ(kOrder, bag.reads);
     for (int i = 0; i < 4; ++i)
@@ -124,7 +124,7 @@ TEST_F(Persist, StoredValuesAreConvertedToSinglePrecision)
 TEST_F(Persist, MissingOrUnconvertibleEntriesLeaveTheirLimit)
 {
     for (int i = 0; i < 4; ++i)
-        ASSERT_EQ(S_OK, Put(control.Get(), kLimits[i], Single(7)));
+        ASSERT_EQ(S_OK, Put(control.get(), kLimits[i], Single(7)));
     RecordingBag bag;
     VARIANT text;
     text.vt = VT_BSTR;
@@ -146,7 +146,7 @@ TEST_F(Persist, MissingOrUnconvertibleEntriesLeaveTheirLimit)
 
 TEST_F(Persist, InitNewKeepsTheSharedState)
 {
-    ASSERT_EQ(S_OK, Put(control.Get(), kDispMinWidth, Single(490)));
+    ASSERT_EQ(S_OK, Put(control.get(), kDispMinWidth, Single(490)));
     ASSERT_EQ(S_OK, persist->InitNew());
     EXPECT_EQ(490.0f, Limit(kDispMinWidth));
     CLSID clsid{};

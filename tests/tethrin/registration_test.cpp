@@ -1,6 +1,7 @@
 // DllRegisterServer and DllUnregisterServer, run against a private copy of
 // HKEY_CLASSES_ROOT so that the prefix's own registration stays untouched.
 #include "classes_root.h"
+#include "handles/owned.h"
 #include "ocx.h"
 #include "tethrin_ids.h"
 
@@ -37,21 +38,16 @@ protected:
     }
     bool KeyExists(const std::wstring& key)
     {
-        HKEY opened = nullptr;
-        if (RegOpenKeyExW(classes, key.c_str(), 0, KEY_READ, &opened) != ERROR_SUCCESS)
-            return false;
-        RegCloseKey(opened);
-        return true;
+        handles::Key opened;
+        return RegOpenKeyExW(classes, key.c_str(), 0, KEY_READ, opened.put()) == ERROR_SUCCESS;
     }
     DWORD SubkeyCount(const std::wstring& key)
     {
-        HKEY opened = nullptr;
+        handles::Key opened;
         DWORD count = 0;
-        if (RegOpenKeyExW(classes, key.c_str(), 0, KEY_READ, &opened) == ERROR_SUCCESS) {
-            RegQueryInfoKeyW(opened, nullptr, nullptr, nullptr, &count, nullptr, nullptr, nullptr, nullptr,
+        if (RegOpenKeyExW(classes, key.c_str(), 0, KEY_READ, opened.put()) == ERROR_SUCCESS)
+            RegQueryInfoKeyW(opened.get(), nullptr, nullptr, nullptr, &count, nullptr, nullptr, nullptr, nullptr,
                              nullptr, nullptr, nullptr);
-            RegCloseKey(opened);
-        }
         return count;
     }
 
@@ -88,10 +84,9 @@ TEST_F(Registration, RegistersTheControlOnceAndRemovesItAgain)
     EXPECT_EQ(7u, SubkeyCount(clsid)) << "one registration: exactly its own subkeys";
 
     // The type library, with both interfaces.
-    BSTR path = nullptr;
-    ASSERT_EQ(S_OK, QueryPathOfRegTypeLib(kLibraryId, 3, 0, 0x0409, &path));
-    EXPECT_EQ(0, lstrcmpiW(ocx.path.c_str(), path)) << path;
-    SysFreeString(path);
+    handles::Bstr path;
+    ASSERT_EQ(S_OK, QueryPathOfRegTypeLib(kLibraryId, 3, 0, 0x0409, path.put()));
+    EXPECT_EQ(0, lstrcmpiW(ocx.path.c_str(), path.get())) << path.get();
     EXPECT_EQ(Text(kLibraryId), Value(L"Interface\\" + Text(kInterfaceId) + L"\\TypeLib").value_or(L""));
     EXPECT_EQ(Text(kLibraryId), Value(L"Interface\\" + Text(kEventsId) + L"\\TypeLib").value_or(L""));
 
@@ -101,9 +96,7 @@ TEST_F(Registration, RegistersTheControlOnceAndRemovesItAgain)
     EXPECT_FALSE(KeyExists(L"TypeLib\\" + Text(kLibraryId)));
     EXPECT_FALSE(KeyExists(L"Interface\\" + Text(kInterfaceId)));
     EXPECT_FALSE(KeyExists(L"Interface\\" + Text(kEventsId)));
-    path = nullptr;
-    EXPECT_NE(S_OK, QueryPathOfRegTypeLib(kLibraryId, 3, 0, 0x0409, &path));
-    SysFreeString(path);
+    EXPECT_NE(S_OK, QueryPathOfRegTypeLib(kLibraryId, 3, 0, 0x0409, path.put()));
 
     // Nothing left to remove is no failure.
     EXPECT_EQ(S_OK, ocx.DllUnregisterServer());
@@ -112,16 +105,15 @@ TEST_F(Registration, RegistersTheControlOnceAndRemovesItAgain)
 TEST_F(Registration, RegisteringReplacesWhateverAnOlderRegistrationLeft)
 {
     const Ocx& ocx = TheOcx();
-    HKEY stale = nullptr;
+    handles::Key stale;
     ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExW(classes, (clsid + L"\\InprocServer32").c_str(), 0, nullptr, 0,
-                                             KEY_ALL_ACCESS, nullptr, &stale, nullptr));
+                                             KEY_ALL_ACCESS, nullptr, stale.put(), nullptr));
     const wchar_t old[] = L"C:\\old\\tethrin.ocx";
-    RegSetValueExW(stale, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(old), sizeof old);
-    RegSetValueExW(stale, L"ThreadingModel", 0, REG_SZ, reinterpret_cast<const BYTE*>(L"Both"), 10);
-    RegCloseKey(stale);
+    RegSetValueExW(stale.get(), nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(old), sizeof old);
+    RegSetValueExW(stale.get(), L"ThreadingModel", 0, REG_SZ, reinterpret_cast<const BYTE*>(L"Both"), 10);
     ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExW(classes, (clsid + L"\\Insertable").c_str(), 0, nullptr, 0,
-                                             KEY_ALL_ACCESS, nullptr, &stale, nullptr));
-    RegCloseKey(stale);
+                                             KEY_ALL_ACCESS, nullptr, stale.put(), nullptr));
+    stale.reset();
 
     ASSERT_EQ(S_OK, ocx.DllRegisterServer());
     EXPECT_EQ(ocx.path, Value(clsid + L"\\InprocServer32").value_or(L""));

@@ -1,5 +1,6 @@
 // The type library carried in tethrin.ocx, read back through the platform's
 // own ITypeLib and ITypeInfo.
+#include "handles/owned.h"
 #include "ocx.h"
 #include "tethrin_ids.h"
 
@@ -15,13 +16,13 @@ class TypeLibrary : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(S_OK, LoadTypeLibEx(TheOcx().path.c_str(), REGKIND_NONE, &library));
+        ASSERT_EQ(S_OK, LoadTypeLibEx(TheOcx().path.c_str(), REGKIND_NONE, library.put()));
     }
 
     ComPtr<ITypeInfo> Info(UINT index)
     {
         ComPtr<ITypeInfo> info;
-        EXPECT_EQ(S_OK, library->GetTypeInfo(index, &info));
+        EXPECT_EQ(S_OK, library->GetTypeInfo(index, info.put()));
         return info;
     }
 
@@ -44,11 +45,9 @@ TEST(Identifiers, AreTheOnesChosenOnce)
 
 std::wstring Name(ITypeInfo* info, MEMBERID id = MEMBERID_NIL)
 {
-    BSTR name = nullptr;
-    EXPECT_EQ(S_OK, info->GetDocumentation(id, &name, nullptr, nullptr, nullptr));
-    std::wstring text = name ? name : L"";
-    SysFreeString(name);
-    return text;
+    handles::Bstr name;
+    EXPECT_EQ(S_OK, info->GetDocumentation(id, name.put(), nullptr, nullptr, nullptr));
+    return name ? name.get() : L"";
 }
 
 struct Attributes {
@@ -74,9 +73,9 @@ WORD DualFlags(ITypeInfo* info)
     HREFTYPE ref = 0;
     ComPtr<ITypeInfo> vtable;
     if (!(Attrs(info).flags & TYPEFLAG_FDUAL) || FAILED(info->GetRefTypeOfImplType(-1, &ref)) ||
-        FAILED(info->GetRefTypeInfo(ref, &vtable)))
+        FAILED(info->GetRefTypeInfo(ref, vtable.put())))
         return 0;
-    return Attrs(vtable.Get()).flags;
+    return Attrs(vtable.get()).flags;
 }
 
 TEST_F(TypeLibrary, LibraryAttributes)
@@ -92,14 +91,11 @@ TEST_F(TypeLibrary, LibraryAttributes)
     EXPECT_EQ(LIBFLAG_FCONTROL, attr->wLibFlags & ~LIBFLAG_FHASDISKIMAGE);
     library->ReleaseTLibAttr(attr);
 
-    BSTR name = nullptr, help = nullptr, file = nullptr;
-    ASSERT_EQ(S_OK, library->GetDocumentation(-1, &name, &help, nullptr, &file));
-    EXPECT_STREQ(L"TethrinControl", name);
-    EXPECT_STREQ(L"TethrinControl", help);
-    EXPECT_EQ(nullptr, file) << "the library names a help file";
-    SysFreeString(name);
-    SysFreeString(help);
-    SysFreeString(file);
+    handles::Bstr name, help, file;
+    ASSERT_EQ(S_OK, library->GetDocumentation(-1, name.put(), help.put(), nullptr, file.put()));
+    EXPECT_STREQ(L"TethrinControl", name.get());
+    EXPECT_STREQ(L"TethrinControl", help.get());
+    EXPECT_EQ(nullptr, file.get()) << "the library names a help file";
 }
 
 TEST_F(TypeLibrary, ThreeTypesInOrder)
@@ -124,10 +120,10 @@ TEST_F(TypeLibrary, ThreeTypesInOrder)
         SCOPED_TRACE(i);
         ComPtr<ITypeInfo> info = Info(i);
         ASSERT_TRUE(info);
-        const Attributes attrs = Attrs(info.Get());
-        EXPECT_EQ(types[i].name, Name(info.Get()));
+        const Attributes attrs = Attrs(info.get());
+        EXPECT_EQ(types[i].name, Name(info.get()));
         EXPECT_EQ(types[i].kind, attrs.kind);
-        EXPECT_EQ(types[i].flags, attrs.flags | DualFlags(info.Get())) << std::hex << attrs.flags;
+        EXPECT_EQ(types[i].flags, attrs.flags | DualFlags(info.get())) << std::hex << attrs.flags;
         EXPECT_EQ(1, attrs.major);
         EXPECT_EQ(0, attrs.minor);
         EXPECT_TRUE(IsEqualGUID(types[i].guid, attrs.guid));
@@ -140,19 +136,19 @@ TEST_F(TypeLibrary, DualInterfaceDerivesFromIDispatch)
     HREFTYPE ref = 0;
     ASSERT_EQ(S_OK, dispatch->GetRefTypeOfImplType(-1, &ref));
     ComPtr<ITypeInfo> vtable;
-    ASSERT_EQ(S_OK, dispatch->GetRefTypeInfo(ref, &vtable));
-    EXPECT_EQ(TKIND_INTERFACE, Attrs(vtable.Get()).kind);
+    ASSERT_EQ(S_OK, dispatch->GetRefTypeInfo(ref, vtable.put()));
+    EXPECT_EQ(TKIND_INTERFACE, Attrs(vtable.get()).kind);
 
-    ASSERT_EQ(1, Attrs(vtable.Get()).implTypes);
+    ASSERT_EQ(1, Attrs(vtable.get()).implTypes);
     ASSERT_EQ(S_OK, vtable->GetRefTypeOfImplType(0, &ref));
     ComPtr<ITypeInfo> base;
-    ASSERT_EQ(S_OK, vtable->GetRefTypeInfo(ref, &base));
-    EXPECT_TRUE(IsEqualGUID(IID_IDispatch, Attrs(base.Get()).guid));
-    EXPECT_EQ(L"IDispatch", Name(base.Get()));
+    ASSERT_EQ(S_OK, vtable->GetRefTypeInfo(ref, base.put()));
+    EXPECT_TRUE(IsEqualGUID(IID_IDispatch, Attrs(base.get()).guid));
+    EXPECT_EQ(L"IDispatch", Name(base.get()));
 
     ComPtr<ITypeLib> stdole;
     UINT index = 0;
-    ASSERT_EQ(S_OK, base->GetContainingTypeLib(&stdole, &index));
+    ASSERT_EQ(S_OK, base->GetContainingTypeLib(stdole.put(), &index));
     TLIBATTR* attr = nullptr;
     ASSERT_EQ(S_OK, stdole->GetLibAttr(&attr));
     EXPECT_TRUE(IsEqualGUID(IID_StdOle, attr->guid));
@@ -189,8 +185,8 @@ TEST_F(TypeLibrary, ThirteenFunctionsOfTheInterface)
     HREFTYPE ref = 0;
     ASSERT_EQ(S_OK, dispatch->GetRefTypeOfImplType(-1, &ref));
     ComPtr<ITypeInfo> vtable;
-    ASSERT_EQ(S_OK, dispatch->GetRefTypeInfo(ref, &vtable));
-    ASSERT_EQ(13, Attrs(vtable.Get()).funcs);
+    ASSERT_EQ(S_OK, dispatch->GetRefTypeInfo(ref, vtable.put()));
+    ASSERT_EQ(13, Attrs(vtable.get()).funcs);
 
     for (UINT i = 0; i < 13; ++i) {
         const Function& f = functions[i];
@@ -230,7 +226,7 @@ TEST_F(TypeLibrary, ThirteenFunctionsOfTheInterface)
 TEST_F(TypeLibrary, ClassHasDefaultInterfaceAndDefaultSource)
 {
     ComPtr<ITypeInfo> coclass = Info(1);
-    ASSERT_EQ(2, Attrs(coclass.Get()).implTypes);
+    ASSERT_EQ(2, Attrs(coclass.get()).implTypes);
     struct Impl {
         GUID guid;
         INT flags;
@@ -247,15 +243,15 @@ TEST_F(TypeLibrary, ClassHasDefaultInterfaceAndDefaultSource)
         HREFTYPE ref = 0;
         ASSERT_EQ(S_OK, coclass->GetRefTypeOfImplType(i, &ref));
         ComPtr<ITypeInfo> implemented;
-        ASSERT_EQ(S_OK, coclass->GetRefTypeInfo(ref, &implemented));
-        EXPECT_TRUE(IsEqualGUID(impls[i].guid, Attrs(implemented.Get()).guid));
+        ASSERT_EQ(S_OK, coclass->GetRefTypeInfo(ref, implemented.put()));
+        EXPECT_TRUE(IsEqualGUID(impls[i].guid, Attrs(implemented.get()).guid));
     }
 }
 
 TEST_F(TypeLibrary, EventInterfaceHasNoMembers)
 {
     ComPtr<ITypeInfo> events = Info(2);
-    EXPECT_EQ(0, Attrs(events.Get()).funcs);
+    EXPECT_EQ(0, Attrs(events.get()).funcs);
     TYPEATTR* attr = nullptr;
     ASSERT_EQ(S_OK, events->GetTypeAttr(&attr));
     EXPECT_EQ(0, attr->cVars);

@@ -3,21 +3,22 @@
 // put back as it was (key and value) when the test ends.
 #include <windows.h>
 
+#include "handles/owned.h"
+
 #include <string>
 #include <vector>
 
 class RegistryValue {
 public:
     RegistryValue(const wchar_t* key, const wchar_t* name) : key_(key), name_(name) {
-        HKEY k = nullptr;
-        keyExisted_ = RegOpenKeyExW(HKEY_LOCAL_MACHINE, key_, 0, KEY_READ, &k) == ERROR_SUCCESS;
+        handles::Key k;
+        keyExisted_ = RegOpenKeyExW(HKEY_LOCAL_MACHINE, key_, 0, KEY_READ, k.put()) == ERROR_SUCCESS;
         if (!keyExisted_) return;
         DWORD size = 0;
-        if (RegQueryValueExW(k, name_, nullptr, &type_, nullptr, &size) == ERROR_SUCCESS) {
+        if (RegQueryValueExW(k.get(), name_, nullptr, &type_, nullptr, &size) == ERROR_SUCCESS) {
             data_.resize(size);
-            valueExisted_ = RegQueryValueExW(k, name_, nullptr, &type_, data_.data(), &size) == ERROR_SUCCESS;
+            valueExisted_ = RegQueryValueExW(k.get(), name_, nullptr, &type_, data_.data(), &size) == ERROR_SUCCESS;
         }
-        RegCloseKey(k);
     }
     ~RegistryValue() {
         if (valueExisted_) Set(type_, data_);
@@ -28,30 +29,25 @@ public:
     RegistryValue& operator=(const RegistryValue&) = delete;
 
     bool Set(DWORD type, const std::vector<BYTE>& data) {
-        HKEY k = nullptr;
-        if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, key_, 0, nullptr, 0, KEY_WRITE, nullptr, &k, nullptr) != ERROR_SUCCESS)
+        handles::Key k;
+        if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, key_, 0, nullptr, 0, KEY_WRITE, nullptr, k.put(), nullptr) != ERROR_SUCCESS)
             return false;
-        const bool ok = RegSetValueExW(k, name_, 0, type, data.data(), DWORD(data.size())) == ERROR_SUCCESS;
-        RegCloseKey(k);
-        return ok;
+        return RegSetValueExW(k.get(), name_, 0, type, data.data(), DWORD(data.size())) == ERROR_SUCCESS;
     }
     // A text value, stored as the ANSI bytes the program reads.
     bool SetText(DWORD type, const std::string& ansi, bool terminated = true) {
-        HKEY k = nullptr;
-        if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, key_, 0, nullptr, 0, KEY_WRITE, nullptr, &k, nullptr) != ERROR_SUCCESS)
+        handles::Key k;
+        if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, key_, 0, nullptr, 0, KEY_WRITE, nullptr, k.put(), nullptr) != ERROR_SUCCESS)
             return false;
         const std::string name(name_, name_ + lstrlenW(name_));
         const DWORD size = DWORD(ansi.size() + (terminated ? 1 : 0));
-        const bool ok = RegSetValueExA(k, name.c_str(), 0, type, reinterpret_cast<const BYTE*>(ansi.c_str()), size) ==
-                        ERROR_SUCCESS;
-        RegCloseKey(k);
-        return ok;
+        return RegSetValueExA(k.get(), name.c_str(), 0, type, reinterpret_cast<const BYTE*>(ansi.c_str()), size) ==
+               ERROR_SUCCESS;
     }
     void Remove() {
-        HKEY k = nullptr;
-        if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, key_, 0, KEY_WRITE, &k) != ERROR_SUCCESS) return;
-        RegDeleteValueW(k, name_);
-        RegCloseKey(k);
+        handles::Key k;
+        if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, key_, 0, KEY_WRITE, k.put()) != ERROR_SUCCESS) return;
+        RegDeleteValueW(k.get(), name_);
     }
 
 private:
