@@ -29,7 +29,7 @@ inline std::string ReadBytes(const std::wstring& path) {
 // Writes bytes to a file as they are; fails the test when it cannot.
 inline void WriteBytes(const std::wstring& path, const std::string& bytes) {
     handles::File f(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    ASSERT_TRUE(f.ok()) << Narrow(path);
+    ASSERT_TRUE(f) << Narrow(path);
     DWORD written = 0;
     ASSERT_TRUE(WriteFile(f.get(), bytes.data(), DWORD(bytes.size()), &written, nullptr)) << Narrow(path);
     ASSERT_EQ(written, bytes.size()) << Narrow(path);
