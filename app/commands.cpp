@@ -3,6 +3,7 @@
 #include "app/frmMain.h"
 
 #include "forms/dialogs.h"
+#include "forms/system_error.h"
 
 void frmMain::tbToolBar_ButtonClick(const forms::Toolbar::Button& Button) {
     // Exact, case-sensitive keys; the first that matches runs, any other runs nothing.
@@ -63,7 +64,7 @@ void frmMain::ShowHelpMessage(UINT command) {
     static const WORD emptyKeyword = 0;
     SetLastError(0);
     if (!WinHelpA(hWnd(), ansi.c_str(), command, reinterpret_cast<ULONG_PTR>(&emptyKeyword)) && GetLastError())
-        forms::MsgBox(forms::SystemMessage(GetLastError()), MB_OK);
+        forms::MsgBox(forms::SystemErrorMessage(GetLastError()), MB_OK);
 }
 
 void frmMain::mnuHelpContents_Click() { ShowHelpMessage(HELP_CONTENTS); }

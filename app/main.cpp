@@ -1,6 +1,7 @@
 // The start procedure: splash, main window, wait, main window shown.
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
+#include "app/title.h"
 
 #include <commctrl.h>
 #include <ole2.h>
@@ -36,6 +37,7 @@ void Main() {
 } // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    forms::App::Title = kProgramTitle;
     OleInitialize(nullptr);
     INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_BAR_CLASSES | ICC_TAB_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&icc);

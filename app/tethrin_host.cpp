@@ -1,7 +1,8 @@
 #include "app/tethrin_host.h"
 
 #include "com/object.h"
-#include "handles/owned.h"
+#include "handles/com_ptr.h"
+#include "forms/system_error.h"
 #include "minmax/tethrin_ids.h"
 
 #include <ocidl.h>
@@ -114,15 +115,7 @@ std::wstring TethrinHost::StartupError(HRESULT failure)
         return L"Grimplan cannot start: " + control +
                L" is not registered.\r\n\r\nRegister it with \"regsvr32 tethrin.ocx\" and start Grimplan again.";
 
-    std::wstring reason;
-    handles::Local<wchar_t> text;
-    if (FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                       nullptr, static_cast<DWORD>(failure), 0, reinterpret_cast<wchar_t*>(text.put()), 0, nullptr) &&
-        text) {
-        reason = text.get();
-        while (!reason.empty() && (reason.back() == L'\n' || reason.back() == L'\r' || reason.back() == L' '))
-            reason.pop_back();
-    }
+    const std::wstring reason = forms::SystemErrorText(static_cast<DWORD>(failure));
     wchar_t code[16];
     wsprintfW(code, L"0x%08lX", static_cast<unsigned long>(failure));
     return L"Grimplan cannot start: " + control + L" could not be created (error " + code +

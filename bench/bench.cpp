@@ -2,6 +2,7 @@
 // clamp allows, against the machine's own limit for the same bytes measured in
 // the same run, and judges each against one 60 Hz frame.
 #include "app/frmMain.h"
+#include "app/title.h"
 #include "bench/steps.h"
 #include "bench/startup.h"
 #include "bench/timing.h"
@@ -164,6 +165,7 @@ int Bench(frmMain& main, BenchDialogs& dialogs, const std::wstring& folder) {
 // With the paths of grimplan.exe and the bare window, start-up is timed from
 // outside as well.
 int wmain(int argc, wchar_t** argv) {
+    forms::App::Title = kProgramTitle;
     OleInitialize(nullptr);
     INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_BAR_CLASSES | ICC_TAB_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&icc);

@@ -149,14 +149,10 @@ void ComboBox::SetHeight(float height) {
 
 // Frame ------------------------------------------------------------------------
 
-namespace {
-const wchar_t kFrameClass[] = L"GrimplanFrame";
-}
-
 void Frame::Create(const Parent& p, float left, float top, float width, float height, const std::wstring& caption,
                    bool border) {
-    RegisterWindowClass({kFrameClass, &Frame::Proc});
-    CreateWindowIn(p, kFrameClass, caption.c_str(), WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, left, top,
+    const std::wstring cls = RegisterWindowClass({L"Frame", &Frame::Proc});
+    CreateWindowIn(p, cls.c_str(), caption.c_str(), WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, left, top,
                    width, height);
     if (border) SetWindowLongW(hwnd_, GWL_USERDATA, 1);
     SetFont({L"MS Sans Serif", 8.25f, false});

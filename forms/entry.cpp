@@ -10,10 +10,11 @@
 
 namespace forms {
 
-void RegisterWindowClass(const WindowClass& c) {
+std::wstring RegisterWindowClass(const WindowClass& c) {
+    std::wstring name = App::Title + c.kind;
     WNDCLASSEXW wc = {};
     wc.cbSize = sizeof(wc);
-    if (GetClassInfoExW(App::Instance(), c.name, &wc)) return;
+    if (GetClassInfoExW(App::Instance(), name.c_str(), &wc)) return name;
     wc = {};
     wc.cbSize = sizeof(wc);
     wc.style = c.style;
@@ -21,8 +22,9 @@ void RegisterWindowClass(const WindowClass& c) {
     wc.hInstance = App::Instance();
     wc.hCursor = c.arrowCursor ? LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)) : nullptr;  // IDC_ARROW
     wc.hbrBackground = c.background;
-    wc.lpszClassName = c.name;
+    wc.lpszClassName = name.c_str();
     RegisterClassExW(&wc);
+    return name;
 }
 
 namespace {

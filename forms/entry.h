@@ -11,14 +11,16 @@
 namespace forms {
 
 struct WindowClass {
-    const wchar_t* name;
+    const wchar_t* kind;           // the class name after the program's title: L"Form" for "<title>Form"
     WNDPROC proc;
     UINT style = 0;
     bool arrowCursor = true;       // else the window sets its pointer itself
     HBRUSH background = nullptr;
 };
-// Registers the class for this module; later calls for the same name do nothing.
-void RegisterWindowClass(const WindowClass& c);
+// Registers the class for this module under the program's title (App::Title)
+// followed by its kind, and returns that name; later calls for the same name
+// register nothing.
+std::wstring RegisterWindowClass(const WindowClass& c);
 
 // The action a window message stands for, in a user's words ("a mouse press",
 // "the button \"Load...\"").

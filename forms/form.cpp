@@ -12,8 +12,6 @@
 namespace forms {
 
 namespace {
-const wchar_t kFormClass[] = L"GrimplanForm";
-
 std::vector<Form*> g_graveyard;
 
 // The owner of the forms that stay out of the taskbar when shown without one:
@@ -54,7 +52,7 @@ std::vector<Form*>& Forms() {
     return forms;
 }
 
-std::wstring App::Title = L"Grimplan";
+std::wstring App::Title;
 HINSTANCE App::Instance() { return GetModuleHandleW(nullptr); }
 void App::DeleteLater(Form* f) { g_graveyard.push_back(f); }
 
@@ -140,7 +138,7 @@ float Form::FromPixels(int px) const {
 bool Form::Load() {
     if (hwnd_) return true;
     loadError_.clear();
-    RegisterWindowClass({kFormClass, &Form::Proc, CS_DBLCLKS});
+    const std::wstring cls = RegisterWindowClass({L"Form", &Form::Proc, CS_DBLCLKS});
     if (design_.back != CLR_INVALID) back_.reset(CreateSolidBrush(design_.back));
     RECT r = {0, 0, ToPixels(design_.clientWidth), ToPixels(design_.clientHeight)};
     AdjustWindowRectEx(&r, design_.style, FALSE, design_.exStyle);
@@ -151,7 +149,7 @@ bool Form::Load() {
         y = (GetSystemMetrics(SM_CYSCREEN) - h) / 2;
     }
     HWND owner = design_.showInTaskbar ? nullptr : HiddenOwner();
-    hwnd_ = CreateWindowExW(design_.exStyle, kFormClass, design_.caption.c_str(), design_.style & ~WS_VISIBLE, x, y, w, h,
+    hwnd_ = CreateWindowExW(design_.exStyle, cls.c_str(), design_.caption.c_str(), design_.style & ~WS_VISIBLE, x, y, w, h,
                             owner, nullptr, App::Instance(), this);
     if (design_.icon) {
         SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(design_.icon));

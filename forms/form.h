@@ -130,7 +130,9 @@ std::vector<Form*>& Forms();
 
 // Application-wide facts and the message loop.
 struct App {
-    static std::wstring Title;                    // shown by message boxes without a title
+    // The program's title, set before any window is made: message boxes
+    // without a title of their own show it, and window class names begin with it.
+    static std::wstring Title;
     static HINSTANCE Instance();
     // Runs until the last form is unloaded; returns the exit code.
     static int Run();

@@ -13,8 +13,6 @@
 namespace forms {
 
 namespace {
-const wchar_t kHostClass[] = L"GrimplanOleHost";
-
 RECT ClientRectOf(HWND h) {
     RECT r = {};
     GetClientRect(h, &r);
@@ -123,8 +121,9 @@ OleControl::OleControl() = default;
 OleControl::~OleControl() { Close(); }
 
 HRESULT OleControl::Create(const Parent& p, REFCLSID classId, float left, float top, float width, float height) {
-    RegisterWindowClass({kHostClass, &OleControl::Proc, 0, true, reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1)});
-    CreateWindowIn(p, kHostClass, L"", WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, left, top, width, height);
+    const std::wstring cls =
+        RegisterWindowClass({L"OleHost", &OleControl::Proc, 0, true, reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1)});
+    CreateWindowIn(p, cls.c_str(), L"", WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, left, top, width, height);
     if (!hwnd_) return HRESULT_FROM_WIN32(GetLastError());
 
     ComPtr<IOleObject> object;

@@ -1,7 +1,10 @@
 #include "forms/picture.h"
 
+#include "forms/form.h"
 #include "forms/handles.h"
-#include "forms/picture_format.h"
+#include "forms/picture_refusal.h"
+#include "forms/system_error.h"
+#include "rules/bmp_file.h"
 
 #include <wincodec.h>
 
@@ -24,13 +27,13 @@ int spareWidth = 0, spareHeight = 0;
 } // namespace
 
 std::unique_ptr<Bitmap> Bitmap::Make(int width, int height, std::wstring* error) {
-    auto fail = [&](const wchar_t* why) {
+    auto fail = [&](const std::wstring& why) {
         if (error) *error = why;
         return std::unique_ptr<Bitmap>();
     };
-    if (width <= 0 || height <= 0) return fail(L"The picture has no pixels.");
+    if (width <= 0 || height <= 0) return fail(PictureRefusal(PictureFault::NoPixels));
     if (width > kMaxSide || height > kMaxSide || int64_t(width) * height > kMaxPixels)
-        return fail(L"The picture is too large (at most 16384 pixels a side and 32 million pixels).");
+        return fail(PictureRefusal(PictureFault::TooLarge));
     BITMAPINFO bi = {};
     bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
     bi.bmiHeader.biWidth = width;
@@ -92,19 +95,14 @@ std::unique_ptr<Bitmap> Bitmap::clone() const {
     return b;
 }
 
-std::wstring SystemMessage(DWORD code) {
-    Local<wchar_t> buf;
-    DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                             nullptr, code, 0, reinterpret_cast<wchar_t*>(buf.put()), 0, nullptr);
-    std::wstring s = n ? std::wstring(buf.get(), n) : L"Error " + std::to_wstring(code) + L".";
-    while (!s.empty() && (s.back() == L'\n' || s.back() == L'\r' || s.back() == L' ')) s.pop_back();
-    return s;
-}
-
 namespace {
 
-const wchar_t kUnreadable[] = L"It is not a picture that Grimplan can read (BMP, JPEG or GIF), or it is damaged.";
 const wchar_t kNoMemory[] = L"There is not enough memory for the picture.";
+
+// What a decoder's failure tells the user.
+std::wstring Unreadable() {
+    return L"It is not a picture that " + App::Title + L" can read (BMP, JPEG or GIF), or it is damaged.";
+}
 
 // COM for the calling thread while a decode runs: the decoders may be called
 // from several threads at once, and on a thread that already has its
@@ -143,7 +141,7 @@ Picture FromPlatform(const uint8_t* b, const PictureCheck& c, std::wstring& erro
         w != UINT(c.width) || h != UINT(c.height) || FAILED(factory->CreateFormatConverter(converter.put())) ||
         FAILED(converter->Initialize(frame.get(), GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone, nullptr, 0.0,
                                      WICBitmapPaletteTypeCustom))) {
-        error = kUnreadable;
+        error = Unreadable();
         return {};
     }
     auto dib = Bitmap::CreateForWriting(c.width, c.height, &error);
@@ -151,7 +149,7 @@ Picture FromPlatform(const uint8_t* b, const PictureCheck& c, std::wstring& erro
     GdiFlush();
     const UINT stride = UINT(c.width) * 4;
     if (FAILED(converter->CopyPixels(nullptr, stride, stride * UINT(c.height), reinterpret_cast<BYTE*>(dib->row(0))))) {
-        error = kUnreadable;
+        error = Unreadable();
         return {};
     }
     for (int y = 0; y < c.height; ++y)
@@ -171,7 +169,7 @@ Picture FromBitmapRows(const uint8_t* b, const PictureCheck& c, std::wstring& er
     if (!dib) return {};
     const uint8_t* pixels = b + l.offset;
     GdiFlush();
-    if (l.compression == BI_RGB && (l.bits == 24 || l.bits == 32)) {
+    if (l.compression == kBmpRgb && (l.bits == 24 || l.bits == 32)) {
         for (int y = 0; y < c.height; ++y) {
             const uint8_t* s = pixels + l.stride * size_t(l.topDown ? y : c.height - 1 - y);
             uint32_t* d = dib->row(y);
@@ -192,7 +190,7 @@ Picture FromBitmapRows(const uint8_t* b, const PictureCheck& c, std::wstring& er
     info.header.biPlanes = 1;
     info.header.biBitCount = WORD(l.bits);
     info.header.biCompression = l.compression;
-    if (l.compression == BI_BITFIELDS) {
+    if (l.compression == kBmpBitfields) {
         std::memcpy(info.table, l.masks, sizeof(l.masks));
     } else if (l.bits <= 8) {
         info.header.biClrUsed = 1u << l.bits;
@@ -203,7 +201,7 @@ Picture FromBitmapRows(const uint8_t* b, const PictureCheck& c, std::wstring& er
                                 reinterpret_cast<const BITMAPINFO*>(&info), DIB_RGB_COLORS);
     GdiFlush();
     if (lines != c.height) {
-        error = kUnreadable;
+        error = Unreadable();
         return {};
     }
     return Picture(std::move(dib));
@@ -223,12 +221,12 @@ Picture DecodePicture(const void* data, size_t size, std::wstring& error) {
         }
         const uint8_t* b = static_cast<const uint8_t*>(data);
         const PictureCheck check = CheckPicture(b, size);
-        if (!check.refusal.empty()) {
-            error = check.refusal;
+        if (check.fault != PictureFault::None) {
+            error = PictureRefusal(check.fault, check.bmp.bits);
             return {};
         }
         const bool rows = check.kind == PictureKind::Bmp &&
-                          (check.bmp.compression == BI_RGB || check.bmp.compression == BI_BITFIELDS);
+                          (check.bmp.compression == kBmpRgb || check.bmp.compression == kBmpBitfields);
         return rows ? FromBitmapRows(b, check, error) : FromPlatform(b, check, error);
     } catch (const std::bad_alloc&) {
         error = kNoMemory;
@@ -245,10 +243,10 @@ Picture LoadPicture(const std::wstring& path, std::wstring& error) {
         return Picture();
     };
     File f(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!f) return fail(SystemMessage(GetLastError()));
+    if (!f) return fail(SystemErrorMessage(GetLastError()));
     LARGE_INTEGER size = {};
-    if (!GetFileSizeEx(f.get(), &size)) return fail(SystemMessage(GetLastError()));
-    if (size.QuadPart > 256 * 1024 * 1024) return fail(L"The file is too large to be a picture Grimplan can use.");
+    if (!GetFileSizeEx(f.get(), &size)) return fail(SystemErrorMessage(GetLastError()));
+    if (size.QuadPart > 256 * 1024 * 1024) return fail(L"The file is too large to be a picture " + App::Title + L" can use.");
     static std::vector<uint8_t> bytes;
     try {
         bytes.resize(static_cast<size_t>(size.QuadPart));
@@ -258,7 +256,7 @@ Picture LoadPicture(const std::wstring& path, std::wstring& error) {
     }
     DWORD got = 0;
     if (!bytes.empty() && !ReadFile(f.get(), bytes.data(), DWORD(bytes.size()), &got, nullptr))
-        return fail(SystemMessage(GetLastError()));
+        return fail(SystemErrorMessage(GetLastError()));
     if (got != bytes.size()) return fail(L"The file changed while it was read.");
     std::wstring why;
     Picture p = DecodePicture(bytes.data(), bytes.size(), why);
@@ -285,38 +283,12 @@ std::vector<uint8_t> EncodeBmp(const Bitmap& image) {
 
 void EncodeBmp(const Bitmap& image, std::vector<uint8_t>& out) {
     const int w = image.width(), h = image.height();
-    const size_t stride = (size_t(w) * 3 + 3) & ~size_t(3);
-    const size_t header = 14 + 40;
-    out.assign(header, 0);
-    out.resize(header + stride * h);
-    auto put16 = [&](size_t at, uint16_t v) { out[at] = uint8_t(v); out[at + 1] = uint8_t(v >> 8); };
-    auto put32 = [&](size_t at, uint32_t v) { for (int i = 0; i < 4; ++i) out[at + i] = uint8_t(v >> (8 * i)); };
-    out[0] = 'B';
-    out[1] = 'M';
-    put32(2, uint32_t(out.size()));
-    put32(10, uint32_t(header));
-    put32(14, 40);
-    put32(18, uint32_t(w));
-    put32(22, uint32_t(h));  // bottom-up
-    put16(26, 1);
-    put16(28, 24);
-    put32(30, BI_RGB);
-    put32(34, uint32_t(stride * h));
-    put32(38, 3780);  // 96 dots per inch
-    put32(42, 3780);
+    const size_t stride = BmpStride24(w);
+    out.assign(kBmpHeaderBytes, 0);
+    out.resize(kBmpHeaderBytes + stride * h);
+    WriteBmpHeader24(out.data(), w, h);
     GdiFlush();
-    for (int y = 0; y < h; ++y) {
-        const uint32_t* src = image.row(h - 1 - y);
-        uint8_t* dst = out.data() + header + stride * y;
-        for (int x = 0; x < w; ++x) {
-            const uint32_t p = src[x];
-            dst[0] = uint8_t(p);
-            dst[1] = uint8_t(p >> 8);
-            dst[2] = uint8_t(p >> 16);
-            dst += 3;
-        }
-        for (size_t pad = size_t(w) * 3; pad < stride; ++pad) dst[pad - size_t(w) * 3] = 0;
-    }
+    for (int y = 0; y < h; ++y) WriteBmpRow24(image.row(h - 1 - y), w, out.data() + kBmpHeaderBytes + stride * y);
 }
 
 bool SavePicture(const Bitmap& image, const std::wstring& path, std::wstring& error) {
@@ -341,7 +313,7 @@ bool SavePicture(const Bitmap& image, const std::wstring& path, std::wstring& er
         h = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (h == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) break;
     }
-    if (h == INVALID_HANDLE_VALUE) return fail(SystemMessage(GetLastError()));
+    if (h == INVALID_HANDLE_VALUE) return fail(SystemErrorMessage(GetLastError()));
     File f(h);
     DWORD written = 0;
     const BOOL ok = WriteFile(f.get(), bytes.data(), DWORD(bytes.size()), &written, nullptr);
@@ -349,12 +321,12 @@ bool SavePicture(const Bitmap& image, const std::wstring& path, std::wstring& er
     f.reset();
     if (!ok || written != bytes.size()) {
         DeleteFileW(temp.c_str());
-        return fail(written != bytes.size() && ok ? L"The disk is full." : SystemMessage(writeError));
+        return fail(written != bytes.size() && ok ? L"The disk is full." : SystemErrorMessage(writeError));
     }
     if (!MoveFileExW(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) {
         const DWORD e = GetLastError();
         DeleteFileW(temp.c_str());
-        return fail(SystemMessage(e));
+        return fail(SystemErrorMessage(e));
     }
     return true;
 }

@@ -2,6 +2,8 @@
 // The picture facility: pictures loaded with the platform's own decoders (the
 // Windows Imaging Component, GDI) after their structure has been checked, and
 // saved as Windows bitmap files, atomically.
+#include "rules/picture_format.h"
+
 #include <windows.h>
 #include <cstdint>
 #include <memory>
@@ -31,10 +33,9 @@ public:
     void fill(COLORREF colour);
     std::unique_ptr<Bitmap> clone() const;
 
-    // Largest picture we accept: far beyond any map or tile, far below what a
-    // 32-bit process can hold a few copies of.
-    static constexpr int kMaxSide = 16384;
-    static constexpr int64_t kMaxPixels = 32 * 1024 * 1024;
+    // Largest picture we accept.
+    static constexpr int kMaxSide = kMaxPictureSide;
+    static constexpr int64_t kMaxPixels = kMaxPicturePixels;
 
 private:
     Bitmap(HBITMAP h, uint32_t* bits, int w, int h2) : handle_(h), bits_(bits), width_(w), height_(h2) {}
@@ -86,8 +87,5 @@ inline bool SavePicture(const Picture& p, const std::wstring& path, std::wstring
     if (!p.bitmap()) { error = L"There is no picture to save."; return false; }
     return SavePicture(*p.bitmap(), path, error);
 }
-
-// Text of a Win32 error code, without the trailing line break.
-std::wstring SystemMessage(DWORD code);
 
 } // namespace forms

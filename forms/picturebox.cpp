@@ -9,8 +9,6 @@
 namespace forms {
 
 namespace {
-const wchar_t kPictureClass[] = L"GrimplanPictureBox";
-
 int ButtonMask(WPARAM keys) {
     return ((keys & MK_LBUTTON) ? 1 : 0) | ((keys & MK_RBUTTON) ? 2 : 0) | ((keys & MK_MBUTTON) ? 4 : 0);
 }
@@ -28,13 +26,13 @@ PictureBox::~PictureBox() {
 
 void PictureBox::Create(const Parent& p, float left, float top, float width, float height, const Options& options) {
     // No class pointer: the box sets its own on WM_SETCURSOR.
-    RegisterWindowClass({kPictureClass, &PictureBox::Proc, CS_DBLCLKS, false});
+    const std::wstring cls = RegisterWindowClass({L"PictureBox", &PictureBox::Proc, CS_DBLCLKS, false});
     options_ = options;
     back_ = options.back == CLR_INVALID ? GetSysColor(COLOR_BTNFACE) : options.back;
     pointer_ = options.pointer;
     dc_.reset(CreateCompatibleDC(nullptr));
     const DWORD style = (options.visible ? WS_VISIBLE : 0) | WS_CLIPSIBLINGS;
-    CreateWindowIn(p, kPictureClass, L"", style, options.border ? WS_EX_CLIENTEDGE : 0, left, top, width, height);
+    CreateWindowIn(p, cls.c_str(), L"", style, options.border ? WS_EX_CLIENTEDGE : 0, left, top, width, height);
     // A picture box lies above the labels beside it, which clip it out and so
     // never paint over it.
     SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);

@@ -4,6 +4,7 @@
 
 #include "app/fonts.h"
 #include "app/resources.h"
+#include "forms/system_error.h"
 #include "windows/settings.h"
 #include "windows/webbrowser.h"
 
@@ -60,7 +61,7 @@ void frmBrowser::InitializeComponent() {
     const HRESULT hr = brwWebBrowser ? brwWebBrowser->Create(self, 3, 64, 360, 272) : E_NOINTERFACE;
     if (FAILED(hr)) {
         FailLoad(L"The web browser cannot be opened: the system's WebBrowser control could not be created.\n\n" +
-                 forms::SystemMessage(static_cast<DWORD>(hr)));
+                 forms::SystemErrorMessage(static_cast<DWORD>(hr)));
         return;
     }
     brwWebBrowser->OnDownloadComplete = [this] { brwWebBrowser_DownloadComplete(); };

@@ -1,3 +1,6 @@
+#include "app/title.h"
+#include "forms/form.h"
+
 #include <windows.h>
 #include <commctrl.h>
 #include <ole2.h>
@@ -5,6 +8,7 @@
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
+    forms::App::Title = kProgramTitle;
     OleInitialize(nullptr);
     INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_BAR_CLASSES | ICC_TAB_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&icc);

@@ -1,50 +1,43 @@
-#include "forms/picture_format.h"
-
-#include "forms/picture.h"
-
-#include <windows.h>
+#include "rules/picture_format.h"
 
 #include <algorithm>
 #include <cstring>
 
-namespace forms {
 namespace {
 
-const wchar_t kCut[] = L"The file is incomplete: it ends before the picture does.";
-const wchar_t kNoPixels[] = L"The picture has no pixels.";
-const wchar_t kTooLarge[] = L"The picture is too large (at most 16384 pixels a side and 32 million pixels).";
-const wchar_t kOutside[] = L"The file is damaged: its compressed pixels run outside the picture.";
+constexpr PictureFault kCut = PictureFault::Cut, kNoPixels = PictureFault::NoPixels,
+                       kTooLarge = PictureFault::TooLarge, kOutside = PictureFault::BmpRleOutside;
 
 uint16_t Le16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
 uint32_t Le32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24; }
 uint16_t Be16(const uint8_t* p) { return uint16_t(p[0] << 8 | p[1]); }
 
-PictureCheck Refuse(PictureKind kind, std::wstring why) {
+PictureCheck Refuse(PictureKind kind, PictureFault why) {
     PictureCheck c;
     c.kind = kind;
-    c.refusal = std::move(why);
+    c.fault = why;
     return c;
 }
 
 bool WithinCaps(int64_t w, int64_t h) {
-    return w <= Bitmap::kMaxSide && h <= Bitmap::kMaxSide && w * h <= Bitmap::kMaxPixels;
+    return w <= kMaxPictureSide && h <= kMaxPictureSide && w * h <= kMaxPicturePixels;
 }
 
 // Takes the picture's size, or the reason it cannot have it.
 bool TakeSize(PictureCheck& c, int64_t w, int64_t h) {
-    if (w <= 0 || h <= 0) c.refusal = kNoPixels;
-    else if (!WithinCaps(w, h)) c.refusal = kTooLarge;
+    if (w <= 0 || h <= 0) c.fault = kNoPixels;
+    else if (!WithinCaps(w, h)) c.fault = kTooLarge;
     else {
         c.width = int(w);
         c.height = int(h);
     }
-    return c.refusal.empty();
+    return c.fault == PictureFault::None;
 }
 
 // Follows run-length-encoded rows (bottom-up, 8 or 4 bits a pixel) to their
 // end-of-bitmap code without decoding them: every run must lie inside the
 // picture and every byte it needs inside the file.
-const wchar_t* WalkRle(const uint8_t* p, size_t n, int64_t w, int64_t h, bool nibbles) {
+PictureFault WalkRle(const uint8_t* p, size_t n, int64_t w, int64_t h, bool nibbles) {
     int64_t x = 0, y = 0;
     size_t i = 0;
     for (;;) {
@@ -59,7 +52,7 @@ const wchar_t* WalkRle(const uint8_t* p, size_t n, int64_t w, int64_t h, bool ni
             x = 0;
             ++y;
         } else if (code == 1) {  // end of the bitmap
-            return nullptr;
+            return PictureFault::None;
         } else if (code == 2) {  // a move right and up
             if (n - i < 2) return kCut;
             x += p[i];
@@ -81,7 +74,7 @@ PictureCheck CheckBmp(const uint8_t* b, size_t n) {
     if (n < 18) return Refuse(kind, kCut);
     const uint32_t header = Le32(b + 14);
     if (header != 12 && header != 40 && header != 52 && header != 56 && header != 108 && header != 124)
-        return Refuse(kind, L"It is a kind of Windows bitmap that Grimplan cannot read (its header is of an unknown size).");
+        return Refuse(kind, PictureFault::BmpUnknownHeader);
     if (n < 14 + size_t(header)) return Refuse(kind, kCut);
 
     PictureCheck c;
@@ -93,7 +86,7 @@ PictureCheck CheckBmp(const uint8_t* b, size_t n) {
         w = Le16(b + 18);
         h = Le16(b + 20);
         l.bits = Le16(b + 24);
-        l.compression = BI_RGB;
+        l.compression = kBmpRgb;
     } else {
         w = int32_t(Le32(b + 18));
         h = int32_t(Le32(b + 22));
@@ -107,32 +100,34 @@ PictureCheck CheckBmp(const uint8_t* b, size_t n) {
     const int bits = l.bits;
     bool known;
     switch (l.compression) {
-    case BI_RGB: known = bits == 1 || bits == 4 || bits == 8 || bits == 24 || (header > 12 && (bits == 16 || bits == 32)); break;
-    case BI_BITFIELDS: known = bits == 16 || bits == 32; break;
-    case BI_RLE8: known = bits == 8; break;
-    case BI_RLE4: known = bits == 4; break;
+    case kBmpRgb: known = bits == 1 || bits == 4 || bits == 8 || bits == 24 || (header > 12 && (bits == 16 || bits == 32)); break;
+    case kBmpBitfields: known = bits == 16 || bits == 32; break;
+    case kBmpRle8: known = bits == 8; break;
+    case kBmpRle4: known = bits == 4; break;
     default:
-        return Refuse(kind, L"It is a compressed kind of Windows bitmap that Grimplan cannot read.");
+        return Refuse(kind, PictureFault::BmpUnknownCompression);
     }
-    if (!known)
-        return Refuse(kind, L"It is a kind of Windows bitmap that Grimplan cannot read (" + std::to_wstring(bits) +
-                                L" bits per pixel).");
-    const bool rle = l.compression == BI_RLE8 || l.compression == BI_RLE4;
-    if (rle && l.topDown) return Refuse(kind, L"The file is damaged: its compressed rows are stored top-down.");
+    if (!known) {
+        PictureCheck unknown = Refuse(kind, PictureFault::BmpUnknownBits);
+        unknown.bmp.bits = bits;
+        return unknown;
+    }
+    const bool rle = l.compression == kBmpRle8 || l.compression == kBmpRle4;
+    if (rle && l.topDown) return Refuse(kind, PictureFault::BmpRleTopDown);
 
     const uint64_t offset = Le32(b + 10);
     size_t tables = 14 + header;  // where the masks after a 40-byte header, or the colour table, begin
-    if (offset < tables) return Refuse(kind, L"The file is damaged: its pixels would begin inside its header.");
+    if (offset < tables) return Refuse(kind, PictureFault::BmpPixelsInHeader);
     if (offset > n) return Refuse(kind, kCut);
-    if (l.compression == BI_BITFIELDS) {
+    if (l.compression == kBmpBitfields) {
         const uint8_t* masks = b + 14 + 40;  // inside the larger headers, after the 40-byte one
         if (header == 40) {
-            if (offset < tables + 12) return Refuse(kind, L"The file is damaged: its colour masks are missing.");
+            if (offset < tables + 12) return Refuse(kind, PictureFault::BmpMasksMissing);
             tables += 12;
         }
         for (int i = 0; i < 3; ++i) l.masks[i] = Le32(masks + 4 * i);
         if (!l.masks[0] && !l.masks[1] && !l.masks[2])
-            return Refuse(kind, L"The file is damaged: its colour masks are missing.");
+            return Refuse(kind, PictureFault::BmpMasksMissing);
     }
     if (bits <= 8) {
         // The table holds what its header says, but never more than the room
@@ -141,7 +136,7 @@ PictureCheck CheckBmp(const uint8_t* b, size_t n) {
         uint32_t wanted = header == 12 ? 0 : Le32(b + 46);
         if (wanted == 0 || wanted > (1u << bits)) wanted = 1u << bits;
         l.colours = int(std::min<uint64_t>(wanted, (offset - tables) / entry));
-        if (l.colours == 0) return Refuse(kind, L"The file is damaged: its colour table is missing.");
+        if (l.colours == 0) return Refuse(kind, PictureFault::BmpColourTableMissing);
         for (int i = 0; i < l.colours; ++i) {
             const uint8_t* e = b + tables + size_t(i) * entry;
             l.palette[i] = uint32_t(e[2]) << 16 | e[1] << 8 | e[0];
@@ -150,8 +145,8 @@ PictureCheck CheckBmp(const uint8_t* b, size_t n) {
 
     l.offset = size_t(offset);
     if (rle) {
-        if (const wchar_t* why = WalkRle(b + offset, n - l.offset, w, h, l.compression == BI_RLE4))
-            return Refuse(kind, why);
+        const PictureFault why = WalkRle(b + offset, n - l.offset, w, h, l.compression == kBmpRle4);
+        if (why != PictureFault::None) return Refuse(kind, why);
     } else {
         l.stride = size_t((uint64_t(w) * bits + 31) / 32 * 4);
         if (uint64_t(l.stride) * uint64_t(h) > n - offset) return Refuse(kind, kCut);
@@ -163,7 +158,7 @@ PictureCheck CheckBmp(const uint8_t* b, size_t n) {
 // marker; the first frame header gives the size.
 PictureCheck CheckJpeg(const uint8_t* b, size_t n) {
     const PictureKind kind = PictureKind::Jpeg;
-    const wchar_t kDamaged[] = L"The file is damaged: its JPEG markers are out of order.";
+    const PictureFault kDamaged = PictureFault::JpegMarkers;
     PictureCheck c;
     c.kind = kind;
     bool frame = false;
@@ -211,7 +206,7 @@ PictureCheck CheckJpeg(const uint8_t* b, size_t n) {
 // Walks the blocks to the trailer; the first image gives the size.
 PictureCheck CheckGif(const uint8_t* b, size_t n) {
     const PictureKind kind = PictureKind::Gif;
-    const wchar_t kDamaged[] = L"The file is damaged: its GIF blocks are out of order.";
+    const PictureFault kDamaged = PictureFault::GifBlocks;
     if (n < 13) return Refuse(kind, kCut);
     if (!WithinCaps(Le16(b + 6), Le16(b + 8))) return Refuse(kind, kTooLarge);
     PictureCheck c;
@@ -266,7 +261,5 @@ PictureCheck CheckPicture(const uint8_t* b, size_t n) {
     if (n >= 2 && b[0] == 'B' && b[1] == 'M') return CheckBmp(b, n);
     if (n >= 2 && b[0] == 0xFF && b[1] == 0xD8) return CheckJpeg(b, n);
     if (n >= 6 && (std::memcmp(b, "GIF87a", 6) == 0 || std::memcmp(b, "GIF89a", 6) == 0)) return CheckGif(b, n);
-    return Refuse(PictureKind::Bmp, L"It is not a picture that Grimplan can read (BMP, JPEG or GIF).");
+    return Refuse(PictureKind::Bmp, PictureFault::NotAPicture);
 }
-
-} // namespace forms
