@@ -13,15 +13,6 @@
 
 namespace {
 
-// The state of Shift and Ctrl as the message loop will read it.
-void SetKeys(bool shift, bool ctrl) {
-    BYTE keys[256];
-    GetKeyboardState(keys);
-    keys[VK_SHIFT] = shift ? 0x80 : 0;
-    keys[VK_CONTROL] = ctrl ? 0x80 : 0;
-    SetKeyboardState(keys);
-}
-
 // A key as the focused window receives it from the message loop.
 void KeyDown(WPARAM key, bool shift = false, bool ctrl = false) {
     SetKeys(shift, ctrl);
@@ -125,20 +116,7 @@ TEST(AboutKeys, AltSStartsTheLauncherAndTabMovesBetweenTheButtons) {
     forms::App::DoEvents();
 }
 
-class OptionsKeys : public testing::Test {
-protected:
-    void SetUp() override {
-        options = std::make_unique<frmOptions>();
-        options->Show();
-    }
-    void TearDown() override {
-        if (options->Loaded()) options->Unload();
-        options.reset();
-        forms::App::DoEvents();
-    }
-    ScriptedDialogs dialogs;
-    std::unique_ptr<frmOptions> options;
-};
+using OptionsKeys = OpenOptions;
 
 TEST_F(OptionsKeys, AltAAppliesAndEnterPressesTheFocusedButton) {
     Focus(options->cmdOK.hWnd());

@@ -14,18 +14,8 @@ namespace {
 float Placed(forms::Form& f, float twips) { return f.FromPixels(f.ToPixels(twips)); }
 } // namespace
 
-class OptionsDialog : public testing::Test {
+class OptionsDialog : public OpenOptions {
 protected:
-    void SetUp() override {
-        options = std::make_unique<frmOptions>();
-        options->Show();
-    }
-    void TearDown() override {
-        if (options->Loaded()) options->Unload();
-        options.reset();
-        SetKeys(false, false, false);
-        forms::App::DoEvents();
-    }
     // Exactly the selected tab's page is in place and enabled.
     void ExpectPageOf(int tab) {
         for (int i = 0; i < 4; ++i) {
@@ -37,23 +27,11 @@ protected:
             EXPECT_TRUE(page.Visible());   // pages are moved away, never hidden
         }
     }
-    // The state of Shift, Ctrl and Alt as the key preview will read it.
-    static void SetKeys(bool shift, bool ctrl, bool alt) {
-        BYTE keys[256];
-        GetKeyboardState(keys);
-        keys[VK_SHIFT] = shift ? 0x80 : 0;
-        keys[VK_CONTROL] = ctrl ? 0x80 : 0;
-        keys[VK_MENU] = alt ? 0x80 : 0;
-        SetKeyboardState(keys);
-    }
     // A key pressed while the dialog is active, sent where the focus would be.
     void Press(WPARAM key, HWND target = nullptr) {
         PostMessageW(target ? target : options->cmdApply.hWnd(), WM_KEYDOWN, key, 0);
         forms::App::DoEvents();
     }
-
-    ScriptedDialogs dialogs;
-    std::unique_ptr<frmOptions> options;
 };
 
 TEST_F(OptionsDialog, IsBuiltAsDesigned) {
