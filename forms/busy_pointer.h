@@ -11,21 +11,25 @@ namespace forms {
 class BusyPointer {
 public:
     BusyPointer(Form& form, PictureBox& box)
-        : form_(form), box_(box), formPointer_(form.Pointer()), boxPointer_(box.Pointer()) {
-        form_.SetPointer(MousePointer::Hourglass);
-        box_.SetPointer(MousePointer::Hourglass);
+        : form_(form), box_(box), formPointer_(form.Pointer()), boxPointer_(box.Pointer()),
+          under_(WindowUnderPointer()) {
+        form_.SetPointer(MousePointer::Hourglass, under_);
+        box_.SetPointer(MousePointer::Hourglass, under_);
     }
     BusyPointer(const BusyPointer&) = delete;
     BusyPointer& operator=(const BusyPointer&) = delete;
     ~BusyPointer() {
-        form_.SetPointer(formPointer_);
-        box_.SetPointer(boxPointer_);
+        form_.SetPointer(formPointer_, under_);
+        box_.SetPointer(boxPointer_, under_);
     }
 
 private:
     Form& form_;
     PictureBox& box_;
     const MousePointer formPointer_, boxPointer_;
+    // Asked once: under Wine each ask is a round trip to the X server. Should
+    // the pointer move meanwhile, the window it enters sets its own shape.
+    const HWND under_;
 };
 
 } // namespace forms

@@ -288,11 +288,14 @@ void Form::Refresh() {
     RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
-void Form::SetPointer(MousePointer p) {
-    pointer_ = p;
+HWND WindowUnderPointer() {
     POINT pt;
-    GetCursorPos(&pt);
-    if (hwnd_ && WindowFromPoint(pt) == hwnd_) SetCursor(CursorFor(p));
+    return GetCursorPos(&pt) ? WindowFromPoint(pt) : nullptr;
+}
+
+void Form::SetPointer(MousePointer p, HWND underPointer) {
+    pointer_ = p;
+    if (hwnd_ && underPointer == hwnd_) SetCursor(CursorFor(p));
 }
 
 void Form::SetMenu(MenuBar* menu) {

@@ -19,6 +19,8 @@ enum class ScaleMode { Twips, Pixels };
 // Pointer shapes, by the numbers form designers use for them.
 enum class MousePointer { Default = 0, Arrow = 1, Cross = 2, Hourglass = 11 };
 HCURSOR CursorFor(MousePointer p);
+// The window under the mouse pointer, the one whose pointer shows now.
+HWND WindowUnderPointer();
 
 int TwipsPerPixel();  // 15 at 96 dots per inch
 
@@ -51,7 +53,8 @@ public:
     void SetHeight(float twips);
     void Refresh();                               // repaints now
     MousePointer Pointer() const { return pointer_; }
-    void SetPointer(MousePointer p);
+    void SetPointer(MousePointer p) { SetPointer(p, WindowUnderPointer()); }
+    void SetPointer(MousePointer p, HWND underPointer);  // shows it at once when underPointer is the form
 
     // Scale conversions for the controls.
     int ToPixels(float v) const;

@@ -201,11 +201,9 @@ void PictureBox::CopyFrom(const PictureBox& source, int x, int y, int width, int
     MarkChanged({x, y, x + width, y + height});
 }
 
-void PictureBox::SetPointer(MousePointer p) {
+void PictureBox::SetPointer(MousePointer p, HWND underPointer) {
     pointer_ = p;
-    POINT pt;
-    GetCursorPos(&pt);
-    if (WindowFromPoint(pt) == hwnd_) SetCursor(CursorFor(p));
+    if (hwnd_ && underPointer == hwnd_) SetCursor(CursorFor(p));
 }
 
 LRESULT CALLBACK PictureBox::Proc(HWND h, UINT m, WPARAM w, LPARAM l) {

@@ -54,7 +54,8 @@ public:
     int ScaleHeight() const;
     COLORREF BackColor() const { return back_; }
     MousePointer Pointer() const { return pointer_; }
-    void SetPointer(MousePointer p);
+    void SetPointer(MousePointer p) { SetPointer(p, WindowUnderPointer()); }
+    void SetPointer(MousePointer p, HWND underPointer);  // shows it at once when underPointer is the box
 
     // Mouse events: Button is the button that went down (press) or the mask of
     // those held (move), 1 left, 2 right, 4 middle; Shift the key state.
