@@ -21,20 +21,26 @@ void frmMain::CreatePalettes() {
     Frame2(1).Create(self, 16, 224, 142, 185);
     Frame2(2).Create(self, 16, 224, 145, 185);
 
+    // A box's margin reaches into the next slots; each box lies in front of
+    // those before it in the table, so that no margin hides a tile's picture.
+    // The window system puts each new child behind its siblings, so the boxes
+    // are made from the last to the first: the order comes with no call to
+    // move each box to the front (the pages hold nothing else yet).
     paletteBoxes_.clear();
-    for (const TileEntry& e : kPalette) {
+    paletteBoxes_.resize(kPaletteSize);
+    forms::PictureBox::Options options;
+    options.inFront = false;
+    for (size_t i = kPaletteSize; i-- > 0;) {
+        const TileEntry& e = kPalette[i];
         forms::Frame& page = e.SetIndex == 0 ? Frame1(e.FrameIndex) : Frame2(e.FrameIndex);
         auto box = std::make_unique<forms::PictureBox>();
-        box->Create(page.AsParent(), float(e.Left), float(e.Top), float(e.BoxWidth), float(e.BoxHeight), {});
+        box->Create(page.AsParent(), float(e.Left), float(e.Top), float(e.BoxWidth), float(e.BoxHeight), options);
         std::wstring resource = e.BoxName;
         for (auto& c : resource) c = static_cast<wchar_t>(std::towupper(c));
         box->SetPicture(LoadAsset(resource.c_str()));
         box->SetToolTipText(e.TileName);
         box->OnClick = [this, &e] { SelectPaletteTile(e); };
-        // A box's margin reaches into the next slots; each box lies in front
-        // of those before it (a picture box is made on top of its siblings),
-        // so that no margin hides a tile's picture.
-        paletteBoxes_.push_back(std::move(box));
+        paletteBoxes_[i] = std::move(box);
     }
 }
 

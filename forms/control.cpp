@@ -1,6 +1,7 @@
 #include "forms/control.h"
 
 #include "forms/form.h"
+#include "forms/picturebox.h"
 
 #include <commctrl.h>
 #include <cmath>
@@ -34,7 +35,11 @@ Control::~Control() {
     }
 }
 
-Control* Control::FromHwnd(HWND h) { return h ? static_cast<Control*>(GetPropW(h, kControlProp)) : nullptr; }
+Control* Control::FromHwnd(HWND h) {
+    if (!h) return nullptr;
+    if (PictureBox* box = PictureBox::OfWindow(h)) return box;
+    return static_cast<Control*>(GetPropW(h, kControlProp));
+}
 
 bool Control::Route(UINT message, WPARAM w, LPARAM l, LRESULT& result) {
     result = 0;
@@ -55,7 +60,7 @@ void Control::CreateWindowIn(const Parent& parent, const wchar_t* cls, const wch
     form_ = parent.form;
     hwnd_ = CreateWindowExW(exStyle, cls, text, style | WS_CHILD, form_->ToPixels(left), form_->ToPixels(top),
                             form_->ToPixels(width), form_->ToPixels(height), parent.hwnd, nullptr, App::Instance(), this);
-    SetPropW(hwnd_, kControlProp, this);
+    if (!KeepsItselfInUserData()) SetPropW(hwnd_, kControlProp, this);
 }
 
 RECT Control::PixelRect() const {
@@ -91,7 +96,7 @@ void Control::SetToolTipText(const std::wstring& text) {
     HWND tips = form_->ToolTips();
     TOOLINFOW ti = {};
     ti.cbSize = TTTOOLINFOW_V2_SIZE;  // understood by every comctl32 version
-    ti.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    ti.uFlags = TTF_IDISHWND | (RelaysMouseToToolTips() ? 0 : TTF_SUBCLASS);
     ti.hwnd = GetParent(hwnd_);
     ti.uId = reinterpret_cast<UINT_PTR>(hwnd_);
     ti.lpszText = const_cast<wchar_t*>(tooltip_.c_str());

@@ -68,6 +68,13 @@ protected:
     // Rectangle in pixels of the parent window's client area.
     RECT PixelRect() const;
     virtual void OnPixelSizeChanged() {}
+    // A control of a window class of our own can keep itself in its window's
+    // user data, which is read without asking the window server (FromHwnd
+    // knows such windows by their class), and can hand its mouse messages to
+    // the tooltips itself. The others are found by a window property, and the
+    // tooltips subclass their windows to see the mouse.
+    virtual bool KeepsItselfInUserData() const { return false; }
+    virtual bool RelaysMouseToToolTips() const { return false; }
 
     Form* form_ = nullptr;
     HWND hwnd_ = nullptr;

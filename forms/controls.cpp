@@ -165,8 +165,12 @@ LRESULT CALLBACK Frame::Proc(HWND h, UINT m, WPARAM w, LPARAM l) {
 }
 
 LRESULT Frame::Handle(HWND h, UINT m, WPARAM w, LPARAM l) {
-    auto* self = static_cast<Frame*>(Control::FromHwnd(h));
-    Form* form = self ? self->form_ : nullptr;
+    // The frame is looked up only for the messages that need its form: the
+    // lookup asks the window server, and a frame hears of every child made in it.
+    auto form = [h]() -> Form* {
+        auto* self = static_cast<Frame*>(Control::FromHwnd(h));
+        return self ? self->form_ : nullptr;
+    };
     switch (m) {
     case WM_COMMAND:
     case WM_NOTIFY: {
@@ -177,11 +181,13 @@ LRESULT Frame::Handle(HWND h, UINT m, WPARAM w, LPARAM l) {
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
         SetBkMode(reinterpret_cast<HDC>(w), TRANSPARENT);
-        return reinterpret_cast<LRESULT>(form ? form->BackBrush() : GetSysColorBrush(COLOR_BTNFACE));
+        if (Form* f = form()) return reinterpret_cast<LRESULT>(f->BackBrush());
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
     case WM_ERASEBKGND: {
         RECT r;
         GetClientRect(h, &r);
-        FillRect(reinterpret_cast<HDC>(w), &r, form ? form->BackBrush() : GetSysColorBrush(COLOR_BTNFACE));
+        Form* f = form();
+        FillRect(reinterpret_cast<HDC>(w), &r, f ? f->BackBrush() : GetSysColorBrush(COLOR_BTNFACE));
         return 1;
     }
     case WM_PAINT: {

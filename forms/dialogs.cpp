@@ -1,6 +1,7 @@
 #include "forms/dialogs.h"
 
 #include "forms/form.h"
+#include "forms/system_error.h"
 
 #include <commdlg.h>
 #include <vector>
@@ -8,6 +9,29 @@
 namespace forms {
 
 namespace {
+
+// The common dialog library is loaded when a dialog first opens: start-up
+// needs none, and loading it with the program costs every start its time.
+// Returns null, and the reason in `error`, when the library or the function
+// is missing.
+FARPROC CommonDialogEntry(const char* name, std::wstring& error) {
+    // Loaded once and kept for the life of the program.
+    static const HMODULE module = LoadLibraryW(L"comdlg32.dll");
+    static const DWORD loadError = module ? 0 : GetLastError();
+    const FARPROC found = module ? GetProcAddress(module, name) : nullptr;
+    if (!found) {
+        const DWORD code = module ? GetLastError() : loadError;
+        error = L"The common dialog library (comdlg32.dll) " +
+                (module ? L"has no " + std::wstring(name, name + lstrlenA(name)) : std::wstring(L"cannot be loaded")) +
+                L".\n" + SystemErrorMessage(code);
+    }
+    return found;
+}
+
+template <class Function>
+Function* CommonDialogFunction(const char* name, std::wstring& error) {
+    return reinterpret_cast<Function*>(reinterpret_cast<void*>(CommonDialogEntry(name, error)));
+}
 
 class RealDialogs : public DialogService {
 public:
@@ -37,7 +61,12 @@ public:
         // browsed to; files named relative to it (the undo snapshot) stay put.
         std::vector<wchar_t> cwd(32768, L'\0');
         const bool keep = GetCurrentDirectoryW(DWORD(cwd.size()), cwd.data()) != 0;
-        const BOOL ok = r.kind == FileDialogKind::Open ? GetOpenFileNameW(&ofn) : GetSaveFileNameW(&ofn);
+        std::wstring error;
+        auto* show = r.kind == FileDialogKind::Open
+                         ? CommonDialogFunction<decltype(GetOpenFileNameW)>("GetOpenFileNameW", error)
+                         : CommonDialogFunction<decltype(GetSaveFileNameW)>("GetSaveFileNameW", error);
+        if (!show) return Unavailable(owner, error);
+        const BOOL ok = show(&ofn);
         if (keep) SetCurrentDirectoryW(cwd.data());
         if (!ok) return false;
         chosen = name.data();
@@ -49,9 +78,19 @@ public:
         pd.lStructSize = sizeof(pd);
         pd.hwndOwner = owner;
         pd.Flags = PD_PRINTSETUP;
-        const BOOL ok = PrintDlgW(&pd);
+        std::wstring error;
+        auto* show = CommonDialogFunction<decltype(PrintDlgW)>("PrintDlgW", error);
+        if (!show) return Unavailable(owner, error);
+        const BOOL ok = show(&pd);
         const Global mode(pd.hDevMode), names(pd.hDevNames);   // nothing here keeps the choice
         return ok != FALSE;
+    }
+
+private:
+    // A dialog that cannot be shown is told as an error and counts as cancelled.
+    bool Unavailable(HWND owner, const std::wstring& error) {
+        Message(owner, L"The dialog cannot be shown.\n\n" + error, App::Title, MB_OK | MB_ICONERROR);
+        return false;
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "forms/entry.h"
 
+#include <commctrl.h>
 #include <windowsx.h>
 #include <algorithm>
 #include <cstring>
@@ -24,6 +25,11 @@ PictureBox::~PictureBox() {
     if (dc_) SelectObject(dc_.get(), original_);
 }
 
+PictureBox* PictureBox::OfWindow(HWND h) {
+    if (reinterpret_cast<WNDPROC>(GetClassLongPtrW(h, GCLP_WNDPROC)) != &PictureBox::Proc) return nullptr;
+    return reinterpret_cast<PictureBox*>(GetWindowLongPtrW(h, GWLP_USERDATA));
+}
+
 void PictureBox::Create(const Parent& p, float left, float top, float width, float height, const Options& options) {
     // No class pointer: the box sets its own on WM_SETCURSOR.
     const std::wstring cls = RegisterWindowClass({L"PictureBox", &PictureBox::Proc, CS_DBLCLKS, false});
@@ -35,7 +41,7 @@ void PictureBox::Create(const Parent& p, float left, float top, float width, flo
     CreateWindowIn(p, cls.c_str(), L"", style, options.border ? WS_EX_CLIENTEDGE : 0, left, top, width, height);
     // A picture box lies above the labels beside it, which clip it out and so
     // never paint over it.
-    SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (options.inFront) SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     GrowImage();
 }
 
@@ -67,7 +73,14 @@ void PictureBox::GrowImage(int minWidth, int minHeight) {
 void PictureBox::OnPixelSizeChanged() {
     GrowImage();
     MarkChanged({0, 0, image_->width(), image_->height()});
-    InvalidateRect(hwnd_, nullptr, FALSE);
+    InvalidateAll();
+}
+
+void PictureBox::InvalidateAll() {
+    // A box that is not on the screen (it, or a window it lies in, is hidden)
+    // is painted whole when it comes on: asking for a repaint now would only
+    // cost a round trip to the window server (the form being built is hidden).
+    if (IsWindowVisible(hwnd_)) InvalidateRect(hwnd_, nullptr, FALSE);
 }
 
 int PictureBox::ScaleWidth() const {
@@ -118,13 +131,13 @@ void PictureBox::SetPicture(const Picture& pic) {
         std::fill(row + from, row + image_->width(), back);
     }
     MarkChanged({0, 0, image_->width(), image_->height()});
-    InvalidateRect(hwnd_, nullptr, FALSE);
+    InvalidateAll();
 }
 
 void PictureBox::Cls() {
     image_->fill(back_);
     MarkChanged({0, 0, image_->width(), image_->height()});
-    InvalidateRect(hwnd_, nullptr, FALSE);
+    InvalidateAll();
 }
 
 void PictureBox::Line(int x1, int y1, int x2, int y2, COLORREF colour) {
@@ -218,6 +231,13 @@ LRESULT CALLBACK PictureBox::Proc(HWND h, UINT m, WPARAM w, LPARAM l) {
     if (!self || !self->image_) {
         if (m == WM_ERASEBKGND) return 1;
         return DefWindowProcW(h, m, w, l);
+    }
+    // The tooltips see the mouse over the box through it, not through a subclass.
+    if (m >= WM_MOUSEFIRST && m <= WM_MOUSELAST && !self->tooltip_.empty()) {
+        MSG relayed = {h, m, w, l, DWORD(GetMessageTime()), {}};
+        const DWORD pos = GetMessagePos();
+        relayed.pt = {GET_X_LPARAM(pos), GET_Y_LPARAM(pos)};
+        SendMessageW(self->form_->ToolTips(), TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
     }
     return Guarded(h, m, w, l, [&] { return self->Handle(h, m, w, l); }, [&] { return DefWindowProcW(h, m, w, l); });
 }

@@ -18,8 +18,13 @@ public:
         COLORREF back = CLR_INVALID;               // CLR_INVALID: button face
         MousePointer pointer = MousePointer::Default;
         bool visible = true;                       // false: made hidden, never shown in between
+        // true: put in front of its siblings once made; false: left where the
+        // window system puts a new child, behind those made before it.
+        bool inFront = true;
     };
     ~PictureBox() override;
+    // The box whose window this is; null for any other window.
+    static PictureBox* OfWindow(HWND h);
     void Create(const Parent& p, float left, float top, float width, float height, const Options& options);
 
     // The persistent image.
@@ -65,12 +70,15 @@ public:
 
 protected:
     void OnPixelSizeChanged() override;
+    bool KeepsItselfInUserData() const override { return true; }
+    bool RelaysMouseToToolTips() const override { return true; }
 
 private:
     static LRESULT CALLBACK Proc(HWND, UINT, WPARAM, LPARAM);
     LRESULT Handle(HWND h, UINT m, WPARAM w, LPARAM l);
     void GrowImage(int minWidth = 0, int minHeight = 0);  // never shrinks
     void Select(std::unique_ptr<Bitmap> b);
+    void InvalidateAll();
 
     MemoryDC dc_;
     HGDIOBJ original_ = nullptr;
