@@ -2,6 +2,7 @@
 
 #include "forms/entry.h"
 #include "forms/form.h"
+#include "forms/system_library.h"
 
 #include <commctrl.h>
 #include <map>
@@ -230,11 +231,10 @@ LRESULT Frame::Handle(HWND h, UINT m, WPARAM w, LPARAM l) {
 namespace {
 // Turns visual styles off for one window, where the system has them.
 void DrawClassic(HWND h) {
-    using SetWindowThemeFn = HRESULT(WINAPI*)(HWND, LPCWSTR, LPCWSTR);
-    static const auto set = [] {
-        HMODULE themes = LoadLibraryW(L"uxtheme.dll");
-        return themes ? reinterpret_cast<SetWindowThemeFn>(reinterpret_cast<void*>(GetProcAddress(themes, "SetWindowTheme")))
-                      : nullptr;
+    using SetWindowThemeFn = HRESULT WINAPI(HWND, LPCWSTR, LPCWSTR);
+    static SetWindowThemeFn* const set = [] {
+        DWORD failure = 0;
+        return SystemLibraryFunction<SetWindowThemeFn>(L"uxtheme.dll", "SetWindowTheme", failure);
     }();
     if (set) set(h, L" ", L" ");  // a theme name that matches no theme
 }

@@ -2,6 +2,7 @@
 
 #include "forms/form.h"
 #include "forms/system_error.h"
+#include "forms/system_library.h"
 
 #include <commdlg.h>
 #include <vector>
@@ -14,23 +15,14 @@ namespace {
 // needs none, and loading it with the program costs every start its time.
 // Returns null, and the reason in `error`, when the library or the function
 // is missing.
-FARPROC CommonDialogEntry(const char* name, std::wstring& error) {
-    // Loaded once and kept for the life of the program.
-    static const HMODULE module = LoadLibraryW(L"comdlg32.dll");
-    static const DWORD loadError = module ? 0 : GetLastError();
-    const FARPROC found = module ? GetProcAddress(module, name) : nullptr;
-    if (!found) {
-        const DWORD code = module ? GetLastError() : loadError;
-        error = L"The common dialog library (comdlg32.dll) " +
-                (module ? L"has no " + std::wstring(name, name + lstrlenA(name)) : std::wstring(L"cannot be loaded")) +
-                L".\n" + SystemErrorMessage(code);
-    }
-    return found;
-}
-
 template <class Function>
 Function* CommonDialogFunction(const char* name, std::wstring& error) {
-    return reinterpret_cast<Function*>(reinterpret_cast<void*>(CommonDialogEntry(name, error)));
+    DWORD failure = 0;
+    auto* found = SystemLibraryFunction<Function>(L"comdlg32.dll", name, failure);
+    if (!found)
+        error = L"The common dialog library (comdlg32.dll) or its " + std::wstring(name, name + lstrlenA(name)) +
+                L" cannot be loaded.\n" + SystemErrorMessage(failure);
+    return found;
 }
 
 class RealDialogs : public DialogService {
