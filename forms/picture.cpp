@@ -31,9 +31,8 @@ std::unique_ptr<Bitmap> Bitmap::Make(int width, int height, std::wstring* error)
         if (error) *error = why;
         return std::unique_ptr<Bitmap>();
     };
-    if (width <= 0 || height <= 0) return fail(PictureRefusal(PictureFault::NoPixels));
-    if (width > kMaxSide || height > kMaxSide || int64_t(width) * height > kMaxPixels)
-        return fail(PictureRefusal(PictureFault::TooLarge));
+    if (const PictureFault size = PictureSizeFault(width, height); size != PictureFault::None)
+        return fail(PictureRefusal(size));
     BITMAPINFO bi = {};
     bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
     bi.bmiHeader.biWidth = width;

@@ -33,10 +33,6 @@ public:
     void fill(COLORREF colour);
     std::unique_ptr<Bitmap> clone() const;
 
-    // Largest picture we accept.
-    static constexpr int kMaxSide = kMaxPictureSide;
-    static constexpr int64_t kMaxPixels = kMaxPicturePixels;
-
 private:
     Bitmap(HBITMAP h, uint32_t* bits, int w, int h2) : handle_(h), bits_(bits), width_(w), height_(h2) {}
     static std::unique_ptr<Bitmap> Make(int width, int height, std::wstring* error);

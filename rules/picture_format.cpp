@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr PictureFault kCut = PictureFault::Cut, kNoPixels = PictureFault::NoPixels,
-                       kTooLarge = PictureFault::TooLarge, kOutside = PictureFault::BmpRleOutside;
+constexpr PictureFault kCut = PictureFault::Cut, kTooLarge = PictureFault::TooLarge,
+                       kOutside = PictureFault::BmpRleOutside;
 
 uint16_t Le16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
 uint32_t Le32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24; }
@@ -25,13 +25,11 @@ bool WithinCaps(int64_t w, int64_t h) {
 
 // Takes the picture's size, or the reason it cannot have it.
 bool TakeSize(PictureCheck& c, int64_t w, int64_t h) {
-    if (w <= 0 || h <= 0) c.fault = kNoPixels;
-    else if (!WithinCaps(w, h)) c.fault = kTooLarge;
-    else {
-        c.width = int(w);
-        c.height = int(h);
-    }
-    return c.fault == PictureFault::None;
+    c.fault = PictureSizeFault(w, h);
+    if (c.fault != PictureFault::None) return false;
+    c.width = int(w);
+    c.height = int(h);
+    return true;
 }
 
 // Follows run-length-encoded rows (bottom-up, 8 or 4 bits a pixel) to their
@@ -256,6 +254,11 @@ PictureCheck CheckGif(const uint8_t* b, size_t n) {
 }
 
 } // namespace
+
+PictureFault PictureSizeFault(int64_t width, int64_t height) {
+    if (width <= 0 || height <= 0) return PictureFault::NoPixels;
+    return WithinCaps(width, height) ? PictureFault::None : kTooLarge;
+}
 
 PictureCheck CheckPicture(const uint8_t* b, size_t n) {
     if (n >= 2 && b[0] == 'B' && b[1] == 'M') return CheckBmp(b, n);

@@ -35,6 +35,10 @@ enum class PictureFault {
     GifBlocks,               // GIF blocks out of order
 };
 
+// NoPixels or TooLarge for a picture of that size, else None: the one size
+// rule of every picture, read from a file or made.
+PictureFault PictureSizeFault(int64_t width, int64_t height);
+
 // The pixel layout of a Windows bitmap file that passed every check.
 struct BmpLayout {
     int bits = 0;                // 1, 4, 8, 16, 24 or 32
