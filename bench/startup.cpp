@@ -8,7 +8,6 @@
 
 #include <windows.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cwctype>
 #include <functional>
@@ -17,14 +16,7 @@
 namespace {
 
 double Median(int runs, const std::function<void()>& run) {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        const double start = NowMs();
-        run();
-        times.push_back(NowMs() - start);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return MedianMs([&](int) { run(); }, [] {}, runs);
 }
 
 void Step(const char* what, double ms) { std::printf("  %-58s %9.2f\n", what, ms); }
@@ -100,11 +92,6 @@ int MainWindowChildren() {
     return n;
 }
 
-double MedianOf(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
 } // namespace
 
 void PrintLoadSteps(double firstLoadMs) {
@@ -120,8 +107,7 @@ void PrintLoadSteps(double firstLoadMs) {
         delete f;
         forms::App::DoEvents();
     }
-    std::sort(loads.begin(), loads.end());
-    Step("main window Load again (pictures kept)", loads[loads.size() / 2]);
+    Step("main window Load again (pictures kept)", MedianOf(loads));
     Step("  the 76 palette pictures, each decoded", Median(5, [] {
              for (const TileEntry& e : kPalette) {
                  std::wstring name = e.BoxName;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 double NowMs() {
@@ -17,16 +18,20 @@ double NowMs() {
     return 1000.0 * double(t.QuadPart) / double(frequency.QuadPart);
 }
 
-double MedianMs(const std::function<void(int)>& run, const std::function<void()>& between) {
+double MedianMs(const std::function<void(int)>& run, const std::function<void()>& between, int runs) {
     std::vector<double> times;
-    for (int i = 0; i < kRuns; ++i) {
+    for (int i = 0; i < runs; ++i) {
         const double start = NowMs();
         run(i);
         times.push_back(NowMs() - start);
         between();
     }
+    return MedianOf(std::move(times));
+}
+
+double MedianOf(std::vector<double> times) {
     std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return times.empty() ? 0 : times[times.size() / 2];
 }
 
 void PrintHeader() {

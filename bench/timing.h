@@ -6,9 +6,14 @@ constexpr double kFrameMs = 16.0;
 constexpr int kRuns = 31;
 
 double NowMs();
-// The median time of `run` (given the run's number); `between` runs untimed
-// after each (the window's own repaints, a reset of state).
-double MedianMs(const std::function<void(int)>& run, const std::function<void()>& between = [] {});
+#include <vector>
+
+// The median time of `runs` runs of `run` (given the run's number); `between`
+// runs untimed after each (the window's own repaints, a reset of state).
+double MedianMs(const std::function<void(int)>& run, const std::function<void()>& between = [] {},
+                int runs = kRuns);
+// The median of times measured some other way; 0 for none.
+double MedianOf(std::vector<double> times);
 
 struct Row {
     const char* operation;
